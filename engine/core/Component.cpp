@@ -1,0 +1,30 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return m_owner->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (m_bEnabled == enabled) return;
+    m_bEnabled = enabled;
+    m_owner->scene().OnEnabledChanged(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!m_bEnabled || !m_owner->activeInHierarchy() || m_owner->isBuilding() || m_bDead) {
+        Log::Warning("{0} on '{1}': routine not started because the component is inactive",
+                     TypeName(typeid(*this)), m_owner->name);
+        return {};
+    }
+    return m_owner->scene().routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { m_owner->scene().routines().Stop(handle); }
+
+void Component::StopAllRoutines() { m_owner->scene().routines().StopAll(this); }
+
+}  // namespace engine

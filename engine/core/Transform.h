@@ -1,0 +1,102 @@
+#pragma once
+// Transform: where a scene object is (local position, rotation and scale under its parent) and the hierarchy.
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform final : public Object {
+public:
+    explicit Transform(GameObject& owner) : m_owner(&owner) {}
+
+    GameObject& gameObject() const { return *m_owner; }
+
+    // Local placement, relative to the parent (world placement for a root).
+    Vector3 localPosition() const { return m_localPosition; }
+    void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+    Quaternion localRotation() const { return m_localRotation; }
+    void SetLocalRotation(const Quaternion& rotation);
+    Vector3 localScale() const { return m_localScale; }
+    void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+    /// Local rotation as Euler angles in degrees, each in [0, 360).
+    Vector3 localEulerAngles() const { return math::ToEuler(m_localRotation); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
+
+    // World placement.
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return math::ToEuler(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(math::Euler(degrees)); }
+    /// World scale as the product of the local scales up the chain (exact without rotated, unevenly scaled parents).
+    Vector3 lossyScale() const;
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+
+    /// World directions of the local axes: rotation × (0, 0, 1), × (1, 0, 0), × (0, 1, 0).
+    Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+    Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+    Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+    /// Turns the object so that its forward is `direction` (up kept as (0, 1, 0)).
+    void SetForward(const Vector3& direction) { SetRotation(math::LookRotation(direction)); }
+
+    /// Moves by `offset`, given in own axes (Self) or world axes.
+    void Translate(const Vector3& offset, Space relativeTo = Space::Self);
+    /// Turns by Euler angles in degrees about own axes (Self) or world axes.
+    void Rotate(const Vector3& degrees, Space relativeTo = Space::Self);
+    /// Turns by `degrees` about `axis`, given in own axes (Self) or world axes.
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    /// Turns about a world axis through a world point, moving the object with it.
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    /// Turns the forward towards a world point, keeping up as close to `worldUp` as it can.
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    // Conversions between own space and world space.
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    /// Directions turn but do not scale.
+    Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    /// Vectors turn and scale, but do not move.
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    // Hierarchy.
+    Transform* parent() const { return m_parent; }
+    /// Re-parents (nullptr: to the scene root). With worldPositionStays the world placement is kept, otherwise the
+    /// local values are. Activation follows the new parent at once. Refuses a parent inside its own subtree.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    /// Child at `index` in child order. [Limit: 0 <= index < childCount()]
+    Transform& GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return m_children; }
+    /// The direct child called `name`, or nullptr.
+    Transform* Find(std::string_view name) const;
+    Transform& root();
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+private:
+    friend class Scene;
+
+    GameObject* m_owner;
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition{0.0f};
+    Quaternion m_localRotation = math::Identity();
+    Vector3 m_localScale{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+// Routines: first segment inside StartRoutine, waits in scaled game time, resume order, ownership and stopping.
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "tests/support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+class Host : public Component {};
+
+struct RoutineFixture : ::testing::Test {
+    test::Harness harness{0.1f};
+    GameObject& object = GameObject::Create("Host");
+    Host& host = object.AddComponent<Host>();
+    std::vector<std::string> steps;
+};
+
+Routine WaitThenNote(std::vector<std::string>& steps, float seconds, std::string name) {
+    steps.push_back(name + " begins");
+    co_await Wait(seconds);
+    steps.push_back(name + " at frame " + std::to_string(Time::frameCount));
+}
+
+TEST_F(RoutineFixture, FirstSegmentRunsInsideStartRoutine) {
+    host.StartRoutine(WaitThenNote(steps, 1.0f, "r"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"r begins"}));
+}
+
+TEST_F(RoutineFixture, WaitZeroEndsNextFrameNotSynchronously) {
+    harness.Step(1);
+    host.StartRoutine(WaitThenNote(steps, 0.0f, "r"));
+    EXPECT_EQ(steps.size(), 1u);
+    harness.Step(1);
+    EXPECT_EQ(steps.back(), "r at frame 2");
+}
+
+TEST_F(RoutineFixture, WaitEndsAtTheFirstFrameAtOrAfterItsTime) {
+    // Frames of 0.1 s: started at t = 0, a wait of 0.25 s ends in frame 3 (t = 0.3), one of 0.3 s in frame 3 too.
+    host.StartRoutine(WaitThenNote(steps, 0.25f, "a"));
+    host.StartRoutine(WaitThenNote(steps, 0.3f, "b"));
+    harness.Step(2);
+    EXPECT_EQ(steps.size(), 2u);
+    harness.Step(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a begins", "b begins", "a at frame 3", "b at frame 3"}));
+}
+
+TEST_F(RoutineFixture, WaitsFollowScaledGameTime) {
+    Time::timeScale = 0.5f;
+    host.StartRoutine(WaitThenNote(steps, 0.2f, "r"));
+    harness.Step(3);  // 0.15 s of game time
+    EXPECT_EQ(steps.size(), 1u);
+    harness.Step(1);
+    EXPECT_EQ(steps.back(), "r at frame 4");
+}
+
+Routine NoteEveryFrame(std::vector<std::string>& steps, std::string name, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame();
+        steps.push_back(name);
+    }
+}
+
+TEST_F(RoutineFixture, DueRoutinesResumeInTheOrderTheyWereStarted) {
+    host.StartRoutine(NoteEveryFrame(steps, "first", 2));
+    host.StartRoutine(NoteEveryFrame(steps, "second", 2));
+    harness.Step(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "second", "first", "second"}));
+}
+
+class UpdateNotes : public Component {
+public:
+    std::vector<std::string>* steps = nullptr;
+    void Update() override { steps->push_back("update"); }
+};
+
+TEST_F(RoutineFixture, RoutinesResumeAfterTheFramesUpdates) {
+    object.AddComponent<UpdateNotes>().steps = &steps;
+    harness.Step(1);
+    steps.clear();
+    host.StartRoutine(NoteEveryFrame(steps, "routine", 1));
+    harness.Step(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"update", "routine"}));
+}
+
+TEST_F(RoutineFixture, DeactivatingDisablingOrDestroyingTheOwnerStopsItsRoutines) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&, Host&)> stop;
+        size_t steps;  // destruction waits for the end of the frame, so that frame's resumption still happens
+    };
+    const std::vector<Case> cases = {
+        {"deactivate", [](GameObject& o, Host&) { o.SetActive(false); }, 1},
+        {"disable", [](GameObject&, Host& h) { h.SetEnabled(false); }, 1},
+        {"destroy", [](GameObject& o, Host&) { Destroy(o); }, 2},
+    };
+    for (const Case& c : cases) {
+        GameObject& owner = GameObject::Create(c.what);
+        Host& h = owner.AddComponent<Host>();
+        std::vector<std::string> local;
+        RoutineHandle handle = h.StartRoutine(NoteEveryFrame(local, c.what, 10));
+        harness.Step(1);
+        c.stop(owner, h);
+        harness.Step(3);
+        EXPECT_EQ(local.size(), c.steps) << c.what;
+        EXPECT_FALSE(harness.engine.routines().IsRunning(handle)) << c.what;
+        if (std::string(c.what) == "destroy") continue;
+        // Back on: the stopped routine does not come back.
+        owner.SetActive(true);
+        h.SetEnabled(true);
+        harness.Step(2);
+        EXPECT_EQ(local.size(), 1u) << c.what;
+    }
+}
+
+TEST_F(RoutineFixture, StartingOnAnInactiveComponentIsRefusedWithAWarning) {
+    object.SetActive(false);
+    RoutineHandle handle = host.StartRoutine(WaitThenNote(steps, 0.0f, "r"));
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_TRUE(harness.log.Contains(LogLevel::Warning, "Host on 'Host': routine not started because the component is inactive"));
+}
+
+TEST_F(RoutineFixture, StopRoutineStopsOneAndStoppingAnEndedOneDoesNothing) {
+    RoutineHandle a = host.StartRoutine(NoteEveryFrame(steps, "a", 5));
+    RoutineHandle b = host.StartRoutine(NoteEveryFrame(steps, "b", 1));
+    harness.Step(1);
+    host.StopRoutine(a);
+    harness.Step(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a", "b"}));
+    host.StopRoutine(b);  // b ended in frame 1
+    host.StopRoutine(RoutineHandle{});
+    EXPECT_EQ(harness.engine.routines().count(), 0u);
+}
+
+Routine StopsItself(std::vector<std::string>& steps, Host& host, RoutineHandle& self) {
+    co_await NextFrame();
+    host.StopRoutine(self);
+    steps.push_back("rest of the segment still runs");
+    co_await NextFrame();
+    steps.push_back("never");
+}
+
+TEST_F(RoutineFixture, ARoutineThatStopsItselfEndsAtItsNextWait) {
+    RoutineHandle self;
+    self = host.StartRoutine(StopsItself(steps, host, self));
+    harness.Step(3);
+    EXPECT_EQ(steps, (std::vector<std::string>{"rest of the segment still runs"}));
+}
+
+Routine Child(std::vector<std::string>& steps) {
+    steps.push_back("child begins");
+    co_await Wait(0.1f);
+    steps.push_back("child ends");
+}
+
+Routine Parent(std::vector<std::string>& steps) {
+    steps.push_back("parent begins");
+    co_await Child(steps);
+    steps.push_back("parent resumes at frame " + std::to_string(Time::frameCount));
+}
+
+TEST_F(RoutineFixture, AwaitingARoutineRunsItInsideAndResumesWhenItEnds) {
+    host.StartRoutine(Parent(steps));
+    EXPECT_EQ(steps, (std::vector<std::string>{"parent begins", "child begins"}));
+    harness.Step(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent resumes at frame 1"}));
+}
+
+TEST_F(RoutineFixture, StoppingAParentInsideAChildStopsBoth) {
+    RoutineHandle handle = host.StartRoutine(Parent(steps));
+    host.StopRoutine(handle);
+    harness.Step(3);
+    EXPECT_EQ(steps, (std::vector<std::string>{"parent begins", "child begins"}));
+}
+
+Routine ThrowsLater() {
+    co_await NextFrame();
+    throw std::runtime_error("bad state");
+}
+
+TEST_F(RoutineFixture, AnExceptionEndsTheRoutineWithAnErrorLine) {
+    host.StartRoutine(ThrowsLater());
+    harness.Step(2);
+    EXPECT_TRUE(harness.log.Contains(LogLevel::Error, "Routine of Host on 'Host' ended by an exception: bad state"));
+    EXPECT_EQ(harness.engine.routines().count(), 0u);
+}
+
+TEST_F(RoutineFixture, WaitUntilChecksOncePerFrameFromTheNextFrame) {
+    int checks = 0;
+    bool open = false;
+    auto waiter = [&]() -> Routine {
+        co_await WaitUntil([&] {
+            ++checks;
+            return open;
+        });
+        steps.push_back("opened");
+    };
+    host.StartRoutine(waiter());
+    EXPECT_EQ(checks, 0);
+    harness.Step(2);
+    EXPECT_EQ(checks, 2);
+    open = true;
+    harness.Step(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"opened"}));
+}
+
+}  // namespace
