@@ -16,6 +16,7 @@ struct RoutineScheduler::Record {
     Routine::Handle root;
     std::coroutine_handle<> leaf;  // the innermost routine, where the next segment begins
     RoutineWait wait;
+    std::function<bool()> condition;  // WaitUntil's, checked once the wait above has passed
     bool running = false;          // its segment is on the call stack now
     bool stopRequested = false;    // stopped while running: finish when the segment returns
     bool finished = false;
@@ -79,7 +80,7 @@ void RoutineScheduler::Finish(Record& record) {
     record.root.destroy();
     record.root = {};
     record.leaf = {};
-    record.wait = {};
+    record.condition = nullptr;
     record.finished = true;
     m_bNeedsCompaction = true;
 }
@@ -128,8 +129,10 @@ void RoutineScheduler::ResumeDue() {
         Record& record = *m_records[i];
         if (record.finished || record.stopRequested) continue;
         if (frame <= record.wait.afterFrame || now < record.wait.untilTime) continue;
-        if (record.wait.until && !record.wait.until()) continue;
-        record.wait = {};
+        if (record.condition) {
+            if (!record.condition()) continue;
+            record.condition = nullptr;
+        }
         RunSegment(record, record.leaf);
     }
     --m_resumeDepth;
@@ -154,22 +157,24 @@ void RoutineScheduler::Clear() {
     m_bNeedsCompaction = false;
 }
 
-void RoutineScheduler::SuspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait) {
+void RoutineScheduler::SuspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait,
+                                      std::function<bool()> condition) {
     HERO_ASSERT(s_running, "a routine awaited Wait/NextFrame outside the scheduler: start it with StartRoutine");
     s_running->leaf = leaf;
-    s_running->wait = std::move(wait);
+    s_running->wait = wait;
+    if (condition) s_running->condition = std::move(condition);
 }
 
 void Wait::await_suspend(std::coroutine_handle<> h) const {
-    RoutineScheduler::SuspendCurrent(h, {Time::frameCount, Time::timeAsDouble + double(seconds), {}});
+    RoutineScheduler::SuspendCurrent(h, {Time::frameCount, Time::timeAsDouble + double(seconds)});
 }
 
 void NextFrame::await_suspend(std::coroutine_handle<> h) const {
-    RoutineScheduler::SuspendCurrent(h, {Time::frameCount, 0.0, {}});
+    RoutineScheduler::SuspendCurrent(h, {Time::frameCount, 0.0});
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<> h) {
-    RoutineScheduler::SuspendCurrent(h, {Time::frameCount, 0.0, std::move(condition)});
+    RoutineScheduler::SuspendCurrent(h, {Time::frameCount, 0.0}, std::move(condition));
 }
 
 }  // namespace engine

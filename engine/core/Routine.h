@@ -91,11 +91,10 @@ private:
     Handle m_handle;
 };
 
-/// What a suspended routine waits for.
+/// What a suspended routine waits for: a frame later than `afterFrame` whose game time has reached `untilTime`.
 struct RoutineWait {
-    int afterFrame = 0;        // resumes in a frame later than this one
-    double untilTime = 0.0;    // ... whose game time has reached this
-    std::function<bool()> until;  // ... and (when set) this answers true
+    int afterFrame = 0;
+    double untilTime = 0.0;
 };
 
 /// Runs every started routine. One per engine; the frame loop resumes the due ones after Update.
@@ -120,8 +119,10 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     size_t count() const;
 
-    /// Called by the wait awaiters: the routine now running suspends on `wait`, resuming `leaf`.
-    static void SuspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait);
+    /// Called by the wait awaiters: the routine now running suspends on `wait`, resuming `leaf`; when
+    /// `condition` is given it must also answer true.
+    static void SuspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait,
+                               std::function<bool()> condition = nullptr);
     static RoutineScheduler& Current();
 
 private:

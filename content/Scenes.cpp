@@ -1,0 +1,15 @@
+#include "content/Scenes.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace content {
+
+void RegisterScenes(engine::SceneRegistry& scenes) {
+    // Boot holds what must exist before the game scene and then hands over to build index 1 at the end of
+    // its first frame.
+    scenes.Register(kBootScene, [](engine::Scene&) { engine::SceneManager::LoadScene(1); });
+    // The game scene: lab and run share it. Each subsystem adds its objects here as it is built.
+    scenes.Register(kGameScene, [](engine::Scene&) {});
+}
+
+}  // namespace content
