@@ -31,8 +31,8 @@ Routine NoteAfterAFrame(CallLog& calls) {
 }
 
 TEST(FrameOrder, StagesRunInTheirFixedOrder) {
-    test::Harness harness(0.02f);  // one physics step per frame
     CallLog calls;
+    test::Harness harness(0.02f);  // one physics step per frame
     Stages stages(calls);
     harness.engine.SetInput(&stages);
     harness.engine.SetPhysics(&stages);
@@ -53,8 +53,8 @@ TEST(FrameOrder, StagesRunInTheirFixedOrder) {
 }
 
 TEST(FrameOrder, PhysicsStepsAtFixedGameTimesAsOftenAsTheFrameTimeAllows) {
-    test::Harness harness(0.05f);  // 2.5 steps of 0.02 s per frame
     CallLog calls;
+    test::Harness harness(0.05f);  // 2.5 steps of 0.02 s per frame
     GameObject& object = GameObject::Create("A");
     test::Record(object, calls, {}, true);
     std::vector<int> stepsPerFrame;
