@@ -1,0 +1,63 @@
+#pragma once
+// The recording file: a versioned, line-based text file of a run's input, written by InputRecorder and read by
+// ReplayInputSource. Its layout is described in README.md beside this file.
+
+#include "engine/input/InputEvent.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// First word of every recording; the format version follows it on the same line.
+inline constexpr std::string_view kInputFileMagic = "hero-arena-input";
+/// The format version this build writes and the only one it reads.
+inline constexpr int kInputFileVersion = 1;
+
+/// What a replay needs besides the events: the run's random seed and its fixed frame time.
+struct InputFileHeader {
+    uint64_t seed = 0;
+    /// Seconds per frame. [Limit: > 0]
+    float frameTime = 1.0f / 60.0f;
+    bool operator==(const InputFileHeader&) const = default;
+};
+
+struct RecordedEvent {
+    /// Time::frameCount of the frame the event belongs to. [Limit: >= 1]
+    int frame = 1;
+    InputEvent event;
+    bool operator==(const RecordedEvent&) const = default;
+};
+
+struct InputRecording {
+    InputFileHeader header;
+    /// In the order they happened; frames never go back.
+    std::vector<RecordedEvent> events;
+    /// The last frame the recorder saw (frames after the last event may have had no input).
+    int lastFrame = 0;
+};
+
+/// Outcome of reading or writing a recording; `message` says what went wrong, naming the file and the line.
+struct [[nodiscard]] InputFileResult {
+    bool ok = true;
+    std::string message;
+
+    static InputFileResult Success() { return {}; }
+    static InputFileResult Failure(std::string message) { return {false, std::move(message)}; }
+    explicit operator bool() const { return ok; }
+};
+
+/// Reads a whole recording from `text`. Messages start with `name` (the file's path) and the line number.
+/// On failure `out` is left as it was.
+InputFileResult ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out);
+
+/// The three header lines, each ending in a newline.
+std::string FormatInputHeader(const InputFileHeader& header);
+/// One event line: "17 pointer-down 270 480\n".
+std::string FormatInputEventLine(int frame, const InputEvent& event);
+/// The closing line: "end 600\n".
+std::string FormatInputEndLine(int lastFrame);
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/input/InputState.h"
+
+namespace engine {
+
+void InputState::BeginFrame() {
+    m_events.clear();
+    m_bPointerWentDown = false;
+    m_bPointerWentUp = false;
+    m_keysWentDown.reset();
+    m_keysWentUp.reset();
+}
+
+void InputState::Apply(const InputEvent& event) {
+    m_events.push_back(event);
+    switch (event.type) {
+        case InputEventType::PointerDown:
+            m_pointerPosition = event.position;
+            if (!m_bPointerIsDown) {
+                m_bPointerIsDown = true;
+                m_bPointerWentDown = true;
+            }
+            break;
+        case InputEventType::PointerMove:
+            m_pointerPosition = event.position;
+            break;
+        case InputEventType::PointerUp:
+            m_pointerPosition = event.position;
+            if (m_bPointerIsDown) {
+                m_bPointerIsDown = false;
+                m_bPointerWentUp = true;
+            }
+            break;
+        case InputEventType::KeyDown:
+            if (Valid(event.key) && !m_keysDown.test(Index(event.key))) {
+                m_keysDown.set(Index(event.key));
+                m_keysWentDown.set(Index(event.key));
+            }
+            break;
+        case InputEventType::KeyUp:
+            if (Valid(event.key) && m_keysDown.test(Index(event.key))) {
+                m_keysDown.reset(Index(event.key));
+                m_keysWentUp.set(Index(event.key));
+            }
+            break;
+    }
+}
+
+}  // namespace engine
