@@ -6,11 +6,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/LiveInputSource.h"
+#include "engine/input/ReplayInputSource.h"
 #include "engine/render/null/NullRenderer.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 namespace app {
 namespace {
@@ -21,6 +29,12 @@ extern "C" void OnStopSignal(int) { g_stopRequested = true; }
 
 uint64_t ClockSeed() {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Bad input on the command line (a replay file, a record path): one line on stderr, exit code 2.
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "hero-arena: %s\n", message.c_str());
+    return 2;
 }
 
 }  // namespace
@@ -38,22 +52,52 @@ int Run(const Options& options) {
     engine::Application::isHeadless = headless;
 
     // Headless runs are reproducible by default; a windowed run logs its seed so it can be replayed.
-    const uint64_t seed = options.seed.value_or(headless ? 0 : ClockSeed());
+    uint64_t seed = options.seed.value_or(headless ? 0 : ClockSeed());
+    float frameTime = options.frameTime;
+    std::optional<int> frameBudget = options.frames;
+
+    // Input: live events (pushed by the window), or a recording played back, optionally recorded to a file.
+    engine::LiveInputSource liveInput;
+    engine::ReplayInputSource replay;
+    engine::InputRecorder recorder;
+    engine::InputSystem input(&liveInput);
+    if (options.replayFile) {
+        if (engine::InputFileResult loaded = replay.Load(*options.replayFile); !loaded) return Refuse(loaded.message);
+        // A replay reproduces the recorded run: its seed and frame time, and (unless told) its length.
+        if (options.seed && *options.seed != replay.header().seed)
+            engine::Log::Warning("hero-arena: --seed {0} ignored; the replay was recorded with seed {1}", *options.seed,
+                                 replay.header().seed);
+        seed = replay.header().seed;
+        frameTime = replay.header().frameTime;
+        if (!frameBudget) frameBudget = replay.lastFrame();
+        input.SetSource(&replay);
+    }
+    if (options.recordFile) {
+        if (engine::InputFileResult opened = recorder.Open(*options.recordFile, {seed, frameTime}); !opened)
+            return Refuse(opened.message);
+        input.SetRecorder(&recorder);
+    }
+    engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), seed);
     engine::Random::InitState(seed);
 
     engine::Engine engine;
     engine::NullRenderer renderer;
     engine.SetRenderer(&renderer);
+    engine.SetInput(&input);
+    engine::Input::Use(&input);
     content::RegisterScenes(engine.scenes());
     engine.scenes().LoadNow(engine.scene(), 0);
 
-    const float frameTime = options.frameTime;
     int frames = 0;
-    while (!engine.quitRequested() && !g_stopRequested && (!options.frames || frames < *options.frames)) {
+    while (!engine.quitRequested() && !g_stopRequested && (!frameBudget || frames < *frameBudget)) {
         engine.RunFrame(frameTime);
         ++frames;
     }
     if (g_stopRequested) engine::Log::Info("hero-arena: stopped by a signal after {0} frames", frames);
+    if (engine::InputFileResult closed = recorder.Close(); !closed) {
+        engine::Log::Error("hero-arena: {0}", closed.message);
+        return 1;
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
@@ -61,6 +62,37 @@ TEST(CommandLine, BadOptionsGiveOneLineNamingTheOptionAndExitCodeTwo) {
         EXPECT_NE(run.output.find(c.named), std::string::npos) << c.arguments << ": " << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.arguments << ": " << run.output;
     }
+}
+
+TEST(CommandLine, ARecordedRunReplaysAndABadReplayFileIsRefusedWithExitCodeTwo) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hero-arena-cli-test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path recording = folder / "run.input";
+    Outcome record = RunBinary("--headless --frames 30 --seed 5 --log-level warning --record " + recording.string());
+    ASSERT_EQ(record.exitCode, 0) << record.output;
+    Outcome replay = RunBinary("--headless --log-level warning --replay " + recording.string());
+    EXPECT_EQ(replay.exitCode, 0) << replay.output;
+
+    struct Case {
+        const char* content;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"hero-arena-input 2\nseed 1\nframe-time 0.02\nend 1\n", "format version 2"},
+        {"not a recording\n", "run.bad:1"},
+    };
+    const std::filesystem::path bad = folder / "run.bad";
+    for (const Case& c : cases) {
+        FILE* file = std::fopen(bad.c_str(), "w");
+        std::fputs(c.content, file);
+        std::fclose(file);
+        Outcome refused = RunBinary("--headless --log-level warning --replay " + bad.string());
+        EXPECT_EQ(refused.exitCode, 2) << c.content;
+        EXPECT_NE(refused.output.find(c.expected), std::string::npos) << refused.output;
+    }
+    Outcome missing = RunBinary("--headless --replay " + (folder / "absent.input").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLine, ParsesEveryOptionIntoItsField) {
