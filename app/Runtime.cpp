@@ -12,6 +12,7 @@
 #include "engine/input/LiveInputSource.h"
 #include "engine/input/ReplayInputSource.h"
 #include "engine/render/null/NullRenderer.h"
+#include "utility/core/ClockRandom.h"
 
 #include <atomic>
 #include <chrono>
@@ -79,6 +80,9 @@ int Run(const Options& options) {
     }
     engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), seed);
     engine::Random::InitState(seed);
+    // The utility library's per-call generators follow the clock in play, but a run that must repeat
+    // (headless, recorded or replayed) draws them from the seed too.
+    if (headless || options.recordFile || options.replayFile) PlovanLibrary::Core::ClockRandom::SetSeed(seed);
 
     engine::Engine engine;
     engine::NullRenderer renderer;
