@@ -12,12 +12,17 @@
 #include "engine/input/LiveInputSource.h"
 #include "engine/input/ReplayInputSource.h"
 #include "engine/render/null/NullRenderer.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Prefs.h"
 #include "utility/core/ClockRandom.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,6 +41,33 @@ uint64_t ClockSeed() {
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "hero-arena: %s\n", message.c_str());
     return 2;
+}
+
+// The data folder (saves, logs), created when missing. Empty when it cannot be used.
+std::optional<std::filesystem::path> PrepareDataFolder(const Options& options, std::string& problem) {
+    engine::DataFolderResult resolved = engine::DataFolder::Resolve(options.dataDir);
+    if (!resolved) {
+        problem = resolved.message;
+        return std::nullopt;
+    }
+    engine::DataFolderResult ensured = engine::DataFolder::Ensure(resolved.path);
+    if (!ensured) {
+        problem = ensured.message;
+        return std::nullopt;
+    }
+    return ensured.path;
+}
+
+// The saved progress. A damaged file has been moved aside by Open (and logged); a file that cannot be opened at
+// all is left untouched and the run keeps its progress in memory only.
+std::unique_ptr<engine::KeyValueStore> OpenStore(const std::optional<std::filesystem::path>& folder) {
+    if (folder) {
+        engine::OpenResult opened = engine::KeyValueStore::Open(engine::DataFolder::PrefsFile(*folder));
+        if (opened.store) return std::move(opened.store);
+        engine::Log::Error("{0}", opened.message);
+    }
+    engine::Log::Warning("hero-arena: progress of this run is kept in memory only and will not be saved");
+    return engine::KeyValueStore::OpenInMemory();
 }
 
 }  // namespace
@@ -78,6 +110,19 @@ int Run(const Options& options) {
             return Refuse(opened.message);
         input.SetRecorder(&recorder);
     }
+    std::string folderProblem;
+    std::optional<std::filesystem::path> dataFolder = PrepareDataFolder(options, folderProblem);
+    if (!dataFolder) {
+        if (options.dataDir) return Refuse("--data-dir: " + folderProblem);
+        engine::Log::Warning("hero-arena: no data folder ({0})", folderProblem);
+    } else {
+        engine::Application::persistentDataPath = dataFolder->string();
+        if (!engine::Log::OpenFile(*dataFolder))
+            engine::Log::Warning("hero-arena: cannot write the log file in {0}", dataFolder->string());
+    }
+    std::unique_ptr<engine::KeyValueStore> store = OpenStore(dataFolder);
+    engine::Prefs::Use(store.get());
+
     engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), seed);
     engine::Random::InitState(seed);
     // The utility library's per-call generators follow the clock in play, but a run that must repeat
@@ -98,11 +143,14 @@ int Run(const Options& options) {
         ++frames;
     }
     if (g_stopRequested) engine::Log::Info("hero-arena: stopped by a signal after {0} frames", frames);
+    int exitCode = 0;
     if (engine::InputFileResult closed = recorder.Close(); !closed) {
         engine::Log::Error("hero-arena: {0}", closed.message);
-        return 1;
+        exitCode = 1;
     }
-    return 0;
+    if (!store->Save()) exitCode = 1;  // a clean exit flushes; a failed flush is not a success
+    engine::Log::CloseFile();
+    return exitCode;
 }
 
 }  // namespace app

@@ -16,8 +16,10 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
+// Runs hero-arena with its default data folder inside the temporary folder, never the user's own.
 Outcome RunBinary(const std::string& arguments) {
-    std::string command = std::string(HERO_ARENA_BINARY) + " " + arguments + " 2>&1";
+    const std::filesystem::path xdg = std::filesystem::temp_directory_path() / "hero-arena-cli-xdg";
+    std::string command = "XDG_DATA_HOME=" + xdg.string() + " " + std::string(HERO_ARENA_BINARY) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, "popen failed"};
     std::string output;
@@ -92,6 +94,31 @@ TEST(CommandLine, ARecordedRunReplaysAndABadReplayFileIsRefusedWithExitCodeTwo) 
     }
     Outcome missing = RunBinary("--headless --replay " + (folder / "absent.input").string());
     EXPECT_EQ(missing.exitCode, 2);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(CommandLine, TheDataFolderHoldsTheSaveAndTheLogAndADamagedSaveIsMovedAside) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hero-arena-data-test";
+    std::filesystem::remove_all(folder);
+    Outcome first = RunBinary("--headless --frames 5 --data-dir " + (folder / "nested").string());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "nested" / "prefs.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "nested" / "hero-arena.log"));
+
+    FILE* file = std::fopen((folder / "nested" / "prefs.sqlite").c_str(), "w");
+    std::fputs("this is not a database, but somebody's progress might be in it", file);
+    std::fclose(file);
+    Outcome damaged = RunBinary("--headless --frames 5 --data-dir " + (folder / "nested").string());
+    EXPECT_EQ(damaged.exitCode, 0) << damaged.output;
+    EXPECT_NE(damaged.output.find("is damaged"), std::string::npos) << damaged.output;
+    int asideCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "nested"))
+        asideCount += entry.path().filename().string().starts_with("prefs.sqlite.damaged-");
+    EXPECT_EQ(asideCount, 1);
+
+    Outcome empty = RunBinary("--headless --frames 5 --data-dir ''");
+    EXPECT_EQ(empty.exitCode, 2) << empty.output;
+    EXPECT_NE(empty.output.find("--data-dir"), std::string::npos) << empty.output;
     std::filesystem::remove_all(folder);
 }
 
