@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ Engine::Engine() : m_scene(m_routines) {
     HERO_ASSERT(!s_current, "only one Engine may run at a time");
     s_current = this;
     Time::Reset();
+    Screen::Reset();
 }
 
 Engine::~Engine() {

@@ -11,7 +11,7 @@ namespace engine {
 
 class Engine {
 public:
-    /// Starts with a fresh clock (Time::Reset) and an empty scene; becomes Engine::Current().
+    /// Starts with a fresh clock (Time::Reset), the default screen and an empty scene; becomes Engine::Current().
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;

@@ -1,0 +1,93 @@
+#pragma once
+// Colliders: the shapes physics simulates and triggers report, and the geometry navigation bakes from.
+// Each has `isTrigger` and the component's `enabled`; its placement follows its object's transform.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mesh.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class ColliderShape { Box, Sphere, Capsule, Mesh };
+
+class Collider : public Component {
+public:
+    /// A trigger reports overlaps (enter, stay, exit) instead of colliding.
+    bool isTrigger = false;
+    /// Centre of the shape in the object's own space.
+    Vector3 center{0.0f};
+
+    virtual ColliderShape shape() const = 0;
+    /// The tag of the collider's object.
+    const std::string& tag() const { return gameObject().tag; }
+    bool CompareTag(std::string_view other) const { return gameObject().CompareTag(other); }
+    /// Appends the shape's surface in world space (current transform and scale), three points per triangle.
+    void AppendWorldTriangles(std::vector<Vector3>& out) const;
+    /// World-space axis-aligned bounds of the shape as it stands now.
+    Bounds worldBounds() const;
+
+protected:
+    /// The shape's surface in the object's own space, before `center` and the transform apply.
+    virtual const Mesh& LocalSurface() const = 0;
+};
+
+class BoxCollider : public Collider {
+public:
+    /// Edge lengths in the object's own space.
+    Vector3 size{1.0f};
+    ColliderShape shape() const override { return ColliderShape::Box; }
+
+protected:
+    const Mesh& LocalSurface() const override;
+
+private:
+    mutable MeshPtr m_surface;
+    mutable Vector3 m_surfaceSize{0.0f};
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+    ColliderShape shape() const override { return ColliderShape::Sphere; }
+
+protected:
+    const Mesh& LocalSurface() const override;
+
+private:
+    mutable MeshPtr m_surface;
+    mutable float m_surfaceRadius = -1.0f;
+};
+
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    /// Total height including both caps. [Limit: >= 2 * radius]
+    float height = 2.0f;
+    /// Axis of the capsule in the object's own space: 0 = x, 1 = y, 2 = z.
+    int direction = 1;
+    ColliderShape shape() const override { return ColliderShape::Capsule; }
+
+protected:
+    const Mesh& LocalSurface() const override;
+
+private:
+    mutable MeshPtr m_surface;
+    mutable float m_surfaceRadius = -1.0f;
+    mutable float m_surfaceHeight = -1.0f;
+    mutable int m_surfaceDirection = -1;
+};
+
+/// A static triangle mesh (floors, bridges, arena walls).
+class MeshCollider : public Collider {
+public:
+    MeshPtr mesh;
+    ColliderShape shape() const override { return ColliderShape::Mesh; }
+
+protected:
+    const Mesh& LocalSurface() const override;
+};
+
+}  // namespace engine
