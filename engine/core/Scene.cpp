@@ -24,11 +24,15 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     GameObject& object = *created;
     object.m_creationIndex = m_nextCreationIndex++;
     m_objects.push_back(std::move(created));
-    m_roots.push_back(&object.m_transform);
-    if (parent) {
-        object.m_bBuilding = parent->gameObject().m_bBuilding;
-        object.m_transform.SetParent(parent, false);
+    if (!parent) {
+        m_roots.push_back(&object.m_transform);
+        return object;
     }
+    // Straight under the parent at its origin; nothing to wake yet, only the active flag to follow the parent.
+    object.m_bBuilding = parent->gameObject().m_bBuilding;
+    object.m_transform.m_parent = parent;
+    parent->m_children.push_back(&object.m_transform);
+    UpdateActiveState(object, parent->gameObject().m_bActiveInHierarchy);
     return object;
 }
 
