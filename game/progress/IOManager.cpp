@@ -1,0 +1,144 @@
+#include "game/progress/IOManager.h"
+
+#include "engine/core/Application.h"
+#include "game/progress/BinaryStringFormat.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMissingSave = "Le nom de sauvegarde n'existe pas";
+
+// A refused name may hold bytes that would garble the log line; they are shown as \xNN.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\')
+            out += fmt::format("\\x{:02X}", byte);
+        else
+            out.push_back(c);
+    }
+    return out;
+}
+
+// Why `saveName` cannot name a file of its own inside the save folder; empty when it can.
+std::string_view RefusalOf(std::string_view saveName) {
+    if (saveName.empty()) return "it is empty";
+    if (saveName.find('\0') != std::string_view::npos) return "it contains a NUL byte";
+    if (saveName.find_first_of("/\\") != std::string_view::npos) return "it contains a path separator";
+    if (saveName.find("..") != std::string_view::npos) return "it contains \"..\"";
+    if (saveName == ".") return "it names the save folder itself";
+    return {};
+}
+
+}  // namespace
+
+fs::path IOManager::SaveFolder() { return fs::path(engine::Application::persistentDataPath) / "Scriptables"; }
+
+fs::path IOManager::SavePath(std::string_view saveName) { return SaveFolder() / fs::path(std::string(saveName)); }
+
+bool IOManager::IsSaveDirectory(std::string_view) const {
+    std::error_code ec;
+    return fs::is_directory(SaveFolder(), ec);
+}
+
+void IOManager::CheckDirectory(std::string_view saveName) {
+    if (engine::Application::persistentDataPath.empty()) {
+        engine::Log::Error("IOManager: no persistent data folder is set; the save folder cannot be made");
+        return;
+    }
+    if (IsSaveDirectory(saveName)) return;
+    std::error_code ec;
+    fs::create_directories(SaveFolder(), ec);
+    if (ec) engine::Log::Error("IOManager: cannot create {0}: {1}", SaveFolder().string(), ec.message());
+}
+
+bool IOManager::AcceptSaveName(std::string_view saveName) {
+    if (std::string_view why = RefusalOf(saveName); !why.empty()) {
+        engine::Log::Error("IOManager: refused the save name \"{0}\": {1}", Printable(saveName), why);
+        return false;
+    }
+    if (engine::Application::persistentDataPath.empty()) {
+        // Without it the folder would be "/Scriptables" at the root of the file system.
+        engine::Log::Error("IOManager: no persistent data folder is set; \"{0}\" is not used", saveName);
+        return false;
+    }
+    return true;
+}
+
+bool IOManager::WriteText(std::string_view saveName, const std::string& text) {
+    std::optional<std::string> bytes = BinaryStringFormat::Encode(text);
+    if (!bytes) {
+        engine::Log::Error("IOManager: cannot save \"{0}\": its text of {1} bytes is too long", saveName, text.size());
+        return false;
+    }
+    CheckDirectory(saveName);
+    const fs::path path = SavePath(saveName);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    out.close();
+    if (!out) {
+        engine::Log::Error("IOManager: cannot write {0}", path.string());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> IOManager::ReadText(std::string_view saveName) {
+    CheckDirectory(saveName);
+    const fs::path path = SavePath(saveName);
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        engine::Log::Warning(kMissingSave);
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(status)) {
+        engine::Log::Error("IOManager: cannot load {0}: it is not a file", path.string());
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        engine::Log::Error("IOManager: cannot read {0}", path.string());
+        return std::nullopt;
+    }
+    BinaryStringFormat::Decoded decoded = BinaryStringFormat::Decode(bytes);
+    if (!decoded) {
+        ReportDamaged(saveName, decoded.error);
+        return std::nullopt;
+    }
+    return std::move(decoded.text);
+}
+
+void IOManager::ReportDamaged(std::string_view saveName, std::string_view why) {
+    engine::Log::Error("IOManager: cannot load {0}: {1}; the data asset is left unchanged", SavePath(saveName).string(),
+                       why);
+}
+
+bool IOManager::Delete(std::string_view saveName) {
+    if (!AcceptSaveName(saveName)) return false;
+    const fs::path path = SavePath(saveName);
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) {
+        engine::Log::Warning(kMissingSave);
+        return false;
+    }
+    if (fs::is_directory(status)) {
+        engine::Log::Error("IOManager: cannot delete {0}: it is a folder, not a save", path.string());
+        return false;
+    }
+    if (!fs::remove(path, ec) || ec) {
+        engine::Log::Error("IOManager: cannot delete {0}: {1}", path.string(), ec.message());
+        return false;
+    }
+    return true;
+}
