@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+Color Button::tint() const {
+    if (!interactable) return disabledColor;
+    return m_bPressed ? pressedColor : normalColor;
+}
+
+}  // namespace engine

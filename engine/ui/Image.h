@@ -1,0 +1,31 @@
+#pragma once
+// Image: a graphic that shows a sprite (or a plain rectangle of its colour) over its rectangle. A filled image
+// shows only part of itself: `fillAmount` of its width from the left (horizontal) or of a full turn clockwise
+// from the top (radial), as the game's progress bars and circles use it.
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Radial };
+
+class Image final : public Graphic {
+public:
+    /// Nothing: a plain rectangle of `color`.
+    SpritePtr sprite;
+    /// Simple images show all of themselves; filled ones show `fillAmount` of themselves.
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+
+    /// The part shown when filled, in [0, 1].
+    float fillAmount() const { return m_fFillAmount; }
+    /// Clamps to [0, 1]; a value that is not a number (0 ÷ 0) counts as 0.
+    void SetFillAmount(float amount);
+
+private:
+    float m_fFillAmount = 1.0f;
+};
+
+}  // namespace engine
