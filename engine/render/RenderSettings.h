@@ -2,7 +2,7 @@
 // Scene-wide render settings: the skybox material and the ambient light intensity. Scene builders set them;
 // they hold until changed (a scene load does not reset them, the next scene's builder does).
 
-#include "engine/render/Material.h"
+#include "engine/core/Material.h"
 
 namespace engine {
 

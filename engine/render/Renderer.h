@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Mesh.h"
-#include "engine/render/Material.h"
+#include "engine/core/Material.h"
 
 #include <vector>
 

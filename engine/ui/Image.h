@@ -3,6 +3,7 @@
 // shows only part of itself: `fillAmount` of its width from the left (horizontal) or of a full turn clockwise
 // from the top (radial), as the game's progress bars and circles use it.
 
+#include "engine/core/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -18,6 +19,8 @@ public:
     /// Simple images show all of themselves; filled ones show `fillAmount` of themselves.
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+    /// Drawn with this material (a gradient shader, say) instead of the plain UI one when set; shared by pointer.
+    MaterialPtr material;
 
     /// The part shown when filled, in [0, 1].
     float fillAmount() const { return m_fFillAmount; }

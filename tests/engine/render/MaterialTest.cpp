@@ -1,5 +1,5 @@
 // Materials carry named parameters of four kinds; shaders are found by their exact names only.
-#include "engine/render/Material.h"
+#include "engine/core/Material.h"
 #include "engine/render/Shader.h"
 
 #include <gtest/gtest.h>
