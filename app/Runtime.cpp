@@ -11,7 +11,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/LiveInputSource.h"
 #include "engine/input/ReplayInputSource.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/render/null/NullRenderer.h"
+#include "engine/ui/UISystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
@@ -131,8 +133,12 @@ int Run(const Options& options) {
 
     engine::Engine engine;
     engine::NullRenderer renderer;
+    engine::AnimationSystem animation;
+    // The interface samples input first, then hit-tests the frame's presses before any game code runs.
+    engine::UISystem ui(&input);
     engine.SetRenderer(&renderer);
-    engine.SetInput(&input);
+    engine.SetAnimation(&animation);
+    engine.SetInput(&ui);
     engine::Input::Use(&input);
     content::RegisterScenes(engine.scenes());
     engine.scenes().LoadNow(engine.scene(), 0);
