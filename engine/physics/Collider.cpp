@@ -1,8 +1,21 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+Rigidbody* Collider::attachedRigidbody() const { return FindAttachedRigidbody(gameObject()); }
+
+// The world picks the change up at its next step; without a world there is nothing to tell.
+void Collider::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Unregister(*this);
+}
 
 void Collider::AppendWorldTriangles(std::vector<Vector3>& out) const {
     const Mesh& surface = LocalSurface();

@@ -1,6 +1,8 @@
 #pragma once
 // Colliders: the shapes physics simulates and triggers report, and the geometry navigation bakes from.
-// Each has `isTrigger` and the component's `enabled`; its placement follows its object's transform.
+// Each has `isTrigger` and the component's `enabled`; its placement follows its object's transform. While
+// enabled on an active object it takes part in the running PhysicsWorld, which rebuilds it from the current
+// transform and scale whenever it is enabled again.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,8 @@
 #include <vector>
 
 namespace engine {
+
+class Rigidbody;
 
 enum class ColliderShape { Box, Sphere, Capsule, Mesh };
 
@@ -28,6 +32,14 @@ public:
     void AppendWorldTriangles(std::vector<Vector3>& out) const;
     /// World-space axis-aligned bounds of the shape as it stands now.
     Bounds worldBounds() const;
+    /// The rigid body this collider moves with: the nearest enabled Rigidbody on its object or an ancestor, or
+    /// nullptr for a static collider.
+    Rigidbody* attachedRigidbody() const;
+
+    /// Joins the running PhysicsWorld (taken in at its next step).
+    void OnEnable() final;
+    /// Leaves the running PhysicsWorld; its pairs end without an exit report.
+    void OnDisable() final;
 
 protected:
     /// The shape's surface in the object's own space, before `center` and the transform apply.
