@@ -12,6 +12,7 @@
 #include "engine/input/LiveInputSource.h"
 #include "engine/input/ReplayInputSource.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/null/NullRenderer.h"
 #include "engine/ui/UISystem.h"
 #include "engine/storage/DataFolder.h"
@@ -133,10 +134,12 @@ int Run(const Options& options) {
 
     engine::Engine engine;
     engine::NullRenderer renderer;
+    engine::PhysicsWorld physics;
     engine::AnimationSystem animation;
     // The interface samples input first, then hit-tests the frame's presses before any game code runs.
     engine::UISystem ui(&input);
     engine.SetRenderer(&renderer);
+    engine.SetPhysics(&physics);
     engine.SetAnimation(&animation);
     engine.SetInput(&ui);
     engine::Input::Use(&input);
