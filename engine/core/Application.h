@@ -12,6 +12,8 @@ struct Application {
     static inline std::string persistentDataPath;
     /// True when running without a window.
     static inline bool isHeadless = true;
+    /// True on a phone (Android, iOS): the screen turns and has a safe area; false on desktops.
+    static inline bool isMobilePlatform = false;
     /// Version of the game, "major.minor.patch".
     static const char* version();
 };

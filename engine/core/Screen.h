@@ -19,6 +19,9 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+/// Which way up the device is held; landscape left has the device's top on the left.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 struct Screen {
     static constexpr int kDefaultWidth = 540;
     static constexpr int kDefaultHeight = 960;
@@ -28,6 +31,8 @@ struct Screen {
     static inline int height = kDefaultHeight;
     /// The part of the screen safe for interface elements; the whole screen unless set.
     static inline ScreenRect safeArea{0.0f, 0.0f, float(kDefaultWidth), float(kDefaultHeight)};
+    /// How the device is held; the window (or the phone's platform layer) sets it. Desktops stay in portrait.
+    static inline ScreenOrientation orientation = ScreenOrientation::Portrait;
 
     /// Resizes the screen; the safe area becomes the whole screen.
     static void SetSize(int newWidth, int newHeight) {
@@ -36,7 +41,10 @@ struct Screen {
         safeArea = {0.0f, 0.0f, float(newWidth), float(newHeight)};
     }
     /// Back to the portrait default.
-    static void Reset() { SetSize(kDefaultWidth, kDefaultHeight); }
+    static void Reset() {
+        SetSize(kDefaultWidth, kDefaultHeight);
+        orientation = ScreenOrientation::Portrait;
+    }
 };
 
 }  // namespace engine
