@@ -1,0 +1,59 @@
+#pragma once
+// GlRenderer: the OpenGL ES 3 backend of the frame's render stage. Each frame it gathers the scene in one walk,
+// then draws: first the cameras that draw into a RenderTexture, then the screen's cameras by depth (the first
+// clears to the sky, later ones draw over it), each as sky, lit meshes with fog, blob shadows, sprite renderers
+// and particle billboards; last the canvases, back to front. It needs a current GL ES 3 context (engine/platform's
+// Window).
+//
+//   std::string error;
+//   std::unique_ptr<GlRenderer> renderer = GlRenderer::Create({}, error);
+//   engine.SetRenderer(renderer.get());
+
+#include "engine/core/FrameStages.h"
+#include "engine/render/gl/FrameView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+
+struct GlRendererDef {
+    /// The font texts are drawn in.
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+class GlRenderer final : public RenderStage {
+public:
+    /// Builds the programs on the current context; nullptr with the reason in `error` when it cannot. A font
+    /// that cannot be opened is logged and texts are left out; everything else is drawn.
+    static std::unique_ptr<GlRenderer> Create(const GlRendererDef& def, std::string& error);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Draw(Scene& scene) override;
+
+    /// The screen as last drawn, `Screen::width` × `Screen::height` RGBA pixels, rows from the bottom. Call it
+    /// before the window presents the frame.
+    void ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) const;
+    /// What the last frame drew.
+    const gl::FrameCounters& counters() const { return m_counters; }
+    /// Frames drawn so far.
+    uint64_t framesDrawn() const { return m_frame; }
+
+private:
+    struct Passes;
+    GlRenderer();
+    /// Draws the world as `camera` sees it into the bound framebuffer of `width` × `height` pixels.
+    void DrawWorld(const Camera& camera, int width, int height, bool clearColor);
+
+    std::unique_ptr<Passes> m_passes;
+    gl::FrameCounters m_counters;
+    uint64_t m_frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/render/gl/UiPass.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/TextCache.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gl {
+namespace {
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A button tints the graphic it names; it usually sits on the graphic's object or just above it.
+Color TintOf(const Graphic& graphic) {
+    for (const Transform* t = &graphic.transform(); t; t = t->parent()) {
+        if (const Button* button = t->gameObject().GetComponent<Button>();
+            button && button->targetGraphic.get() == &graphic)
+            return button->tint();
+        if (t != &graphic.transform()) break;  // the object and its parent only
+    }
+    return Color{};
+}
+
+}  // namespace
+
+UiPass::~UiPass() {
+    if (m_vao) glDeleteVertexArrays(1, &m_vao);
+    if (m_buffer) glDeleteBuffers(1, &m_buffer);
+}
+
+bool UiPass::Init(std::string& error) {
+    if (!m_program.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+    if (!m_gradientProgram.Build("ui gradient", shaders::kUiVertex, shaders::kUiGradientFragment, error)) return false;
+    m_uScreen = m_program.Uniform("uScreen");
+    m_uTexture = m_program.Uniform("uTexture");
+    m_uGradientScreen = m_gradientProgram.Uniform("uScreen");
+    m_uGradientTexture = m_gradientProgram.Uniform("uTexture");
+    m_uGradient = m_gradientProgram.Uniform("uGradient");
+    m_uColors = m_gradientProgram.Uniform("uColors");
+    m_uColorAnchors = m_gradientProgram.Uniform("uColorAnchors");
+    m_uColorCount = m_gradientProgram.Uniform("uColorCount");
+    m_uAlphas = m_gradientProgram.Uniform("uAlphas");
+    m_uAlphaAnchors = m_gradientProgram.Uniform("uAlphaAnchors");
+    m_uAlphaCount = m_gradientProgram.Uniform("uAlphaCount");
+    glGenVertexArrays(1, &m_vao);
+    glGenBuffers(1, &m_buffer);
+    glBindVertexArray(m_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    constexpr GLsizei stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, local)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiPass::Add(GLuint texture, int gradient, int vertices) {
+    if (vertices <= 0) return;
+    const GLint first = GLint(m_vertices.size()) - vertices;
+    if (!m_batches.empty()) {
+        Batch& last = m_batches.back();
+        if (last.texture == texture && last.gradient < 0 && gradient < 0 && last.first + last.count == first) {
+            last.count += vertices;
+            return;
+        }
+    }
+    m_batches.push_back({texture, gradient, first, vertices});
+}
+
+void UiPass::Draw(const SceneLists& lists, TextureCache& textures, TextCache& texts, int width, int height,
+                  uint64_t frame, FrameCounters& counters) {
+    m_vertices.clear();
+    m_batches.clear();
+    m_gradients.clear();
+    for (const CanvasItem& canvas : lists.canvases) {
+        for (uint32_t i = canvas.first; i < canvas.first + canvas.count; ++i) {
+            const Graphic& graphic = *lists.graphics[i];
+            RectTransform* rect = graphic.rectTransform();
+            if (!rect) continue;
+            rect->UpdateLayout();  // widgets moved since the frame's layout pass are drawn where they are now
+            const Matrix4 toScreen = graphic.transform().localToWorldMatrix();
+            const RectTransform::Rect r = rect->rect();
+            const Color color = Multiply(graphic.color, TintOf(graphic));
+            if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+                Color shown = color;
+                int gradient = -1;
+                if (image->material) {
+                    shown = Multiply(shown, image->material->color);
+                    if (GradientModeOf(image->material->shaderName) != GradientMode::None) {
+                        gradient = int(m_gradients.size());
+                        m_gradients.push_back(GradientKeysOf(*image->material));
+                    }
+                }
+                const int added = AppendImage(m_vertices, toScreen, r.min, r.size, shown, image->type,
+                                              image->fillMethod, image->fillAmount());
+                Add(textures.Find(image->sprite), gradient, added);
+                counters.graphics += added > 0;
+            } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+                const int wrap = r.size.x >= 1.0f ? int(std::floor(r.size.x)) : 0;
+                const TextCache::Entry* picture = texts.Get(text->text, text->fontSize, wrap, text->alignment, frame);
+                if (!picture) continue;
+                const int added = AppendText(m_vertices, toScreen, r.min, r.size,
+                                             Vector2(float(picture->width), float(picture->height)), text->alignment,
+                                             color);
+                Add(picture->texture, -1, added);
+                counters.graphics += added > 0;
+            }
+        }
+    }
+    if (m_batches.empty()) return;
+
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    if (m_vertices.size() > m_capacity) {
+        m_capacity = std::max(m_vertices.size(), m_capacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_capacity * sizeof(UiVertex)), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_vertices.size() * sizeof(UiVertex)), m_vertices.data());
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Vector2 screen(float(std::max(width, 1)), float(std::max(height, 1)));
+    m_gradientProgram.Use();
+    glUniform2f(m_uGradientScreen, screen.x, screen.y);
+    glUniform1i(m_uGradientTexture, 0);
+    m_program.Use();
+    glUniform2f(m_uScreen, screen.x, screen.y);
+    glUniform1i(m_uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(m_vao);
+    int gradientSet = -1;  // the batch whose keys the gradient program holds; -1: the plain program is in use
+    for (const Batch& batch : m_batches) {
+        if (batch.gradient != gradientSet) {
+            if (batch.gradient < 0) {
+                m_program.Use();
+            } else {
+                m_gradientProgram.Use();
+                const GradientKeys& keys = m_gradients[size_t(batch.gradient)];
+                glUniform1i(m_uGradient, int(keys.mode));
+                glUniform4fv(m_uColors, GradientKeys::kMaxKeys, glm::value_ptr(keys.colors[0]));
+                glUniform1fv(m_uColorAnchors, GradientKeys::kMaxKeys, keys.colorAnchors.data());
+                glUniform1i(m_uColorCount, keys.colorCount);
+                glUniform1fv(m_uAlphas, GradientKeys::kMaxKeys, keys.alphas.data());
+                glUniform1fv(m_uAlphaAnchors, GradientKeys::kMaxKeys, keys.alphaAnchors.data());
+                glUniform1i(m_uAlphaCount, keys.alphaCount);
+            }
+            gradientSet = batch.gradient;
+        }
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        ++counters.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine::gl
