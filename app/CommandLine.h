@@ -10,8 +10,20 @@
 
 namespace app {
 
+/// A window size in window units, as `--window WxH` gives it.
+struct WindowSize {
+    int width = 540;
+    int height = 960;
+    bool operator==(const WindowSize&) const = default;
+};
+
 struct Options {
     bool headless = false;
+    std::optional<WindowSize> window;             // window size (default: portrait 540x960)
+    std::optional<std::string> scene;             // scene to start in (default: build index 0)
+    std::optional<std::filesystem::path> screenshotFile;  // write frame `screenshotFrame` here as PNG, then exit
+    int screenshotFrame = 60;
+    bool stats = false;                           // print frame-time statistics once a second and at exit
     std::optional<int> frames;                    // run this many frames, then exit 0
     std::optional<uint64_t> seed;                 // engine random seed
     float frameTime = 1.0f / 60.0f;               // headless fixed frame time, seconds
@@ -29,6 +41,9 @@ struct ParseResult {
     std::string output;
     bool outputIsError = false;
 };
+
+/// Reads "540x960" (width x height, each 1 to 16384); nullopt for anything else.
+std::optional<WindowSize> ParseWindowSize(const std::string& text);
 
 /// Parses argv. Unknown options and bad values give exit code 2 and one line naming the option.
 ParseResult ParseCommandLine(int argc, const char* const* argv);

@@ -1,5 +1,6 @@
 #include "app/Runtime.h"
 
+#include "app/FrameLoops.h"
 #include "content/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -13,14 +14,19 @@
 #include "engine/input/ReplayInputSource.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/null/NullRenderer.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/platform/SdlHaptics.h"
+#include "engine/platform/Window.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UISystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 #include "utility/core/ClockRandom.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -73,6 +79,55 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const std::optional<std::filesy
     return engine::KeyValueStore::OpenInMemory();
 }
 
+// The build index of the scene `--scene` names: its exact name, else the one name that matches it regardless of
+// case ("showcase" for "Showcase"). -1 when none does.
+int FindScene(const std::string& name) {
+    engine::SceneRegistry scenes;
+    content::RegisterScenes(scenes);
+    if (int index = scenes.IndexOf(name); index >= 0) return index;
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    };
+    for (const char* known : content::kSceneNames)
+        if (lower(known) == lower(name)) return scenes.IndexOf(known);
+    return -1;
+}
+
+std::string SceneList() {
+    std::string list;
+    for (const char* known : content::kSceneNames) list += (list.empty() ? "" : ", ") + std::string(known);
+    return list;
+}
+
+// The window and what draws into it, or nothing when a run cannot have one.
+struct Display {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::GlRenderer> renderer;
+    std::string problem;
+};
+
+Display OpenDisplay(const Options& options) {
+    Display display;
+    engine::WindowDef def;
+    if (options.window) {
+        def.width = options.window->width;
+        def.height = options.window->height;
+    }
+    engine::WindowResult opened = engine::Window::Open(def);
+    if (!opened) {
+        display.problem = opened.message;
+        return display;
+    }
+    display.renderer = engine::GlRenderer::Create({}, display.problem);
+    if (!display.renderer) {
+        display.problem = "cannot draw in the window: " + display.problem;
+        return display;
+    }
+    display.window = std::move(opened.window);
+    return display;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -80,15 +135,28 @@ int Run(const Options& options) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    bool headless = options.headless;
-    if (!headless) {
-        engine::Log::Info("hero-arena: this build has no window yet; running headless");
-        headless = true;
+    int firstScene = 0;
+    if (options.scene) {
+        firstScene = FindScene(*options.scene);
+        if (firstScene < 0)
+            return Refuse("--scene: no scene called '" + *options.scene + "' (the scenes are " + SceneList() + ")");
     }
+
+    // A window unless told otherwise. Without a display a plain run goes on headless; a screenshot cannot.
+    Display display;
+    if (!options.headless) {
+        display = OpenDisplay(options);
+        if (!display.window) {
+            if (options.screenshotFile) return Refuse("--screenshot needs a display: " + display.problem);
+            engine::Log::Warning("hero-arena: {0}; running headless", display.problem);
+        }
+    }
+    const bool headless = !display.window;
     engine::Application::isHeadless = headless;
 
-    // Headless runs are reproducible by default; a windowed run logs its seed so it can be replayed.
-    uint64_t seed = options.seed.value_or(headless ? 0 : ClockSeed());
+    // Headless runs and screenshots are reproducible by default; a windowed run logs its seed so it can be replayed.
+    const bool repeatable = headless || options.screenshotFile.has_value();
+    uint64_t seed = options.seed.value_or(repeatable ? 0 : ClockSeed());
     float frameTime = options.frameTime;
     std::optional<int> frameBudget = options.frames;
 
@@ -129,35 +197,42 @@ int Run(const Options& options) {
     engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), seed);
     engine::Random::InitState(seed);
     // The utility library's per-call generators follow the clock in play, but a run that must repeat
-    // (headless, recorded or replayed) draws them from the seed too.
-    if (headless || options.recordFile || options.replayFile) PlovanLibrary::Core::ClockRandom::SetSeed(seed);
+    // (headless, a screenshot, recorded or replayed) draws them from the seed too.
+    if (repeatable || options.recordFile || options.replayFile) PlovanLibrary::Core::ClockRandom::SetSeed(seed);
+
+    // Rumble where a device offers it; the log backend otherwise.
+    std::unique_ptr<engine::SdlHaptics> rumble = headless ? nullptr : engine::SdlHaptics::OpenFirstDevice();
+    if (rumble) engine::Haptics::Use(rumble.get());
 
     engine::Engine engine;
-    engine::NullRenderer renderer;
     engine::PhysicsWorld physics;
     engine::AnimationSystem animation;
     // The interface samples input first, then hit-tests the frame's presses before any game code runs.
     engine::UISystem ui(&input);
-    engine.SetRenderer(&renderer);
     engine.SetPhysics(&physics);
     engine.SetAnimation(&animation);
     engine.SetInput(&ui);
     engine::Input::Use(&input);
     content::RegisterScenes(engine.scenes());
-    engine.scenes().LoadNow(engine.scene(), 0);
 
-    int frames = 0;
-    while (!engine.quitRequested() && !g_stopRequested && (!frameBudget || frames < *frameBudget)) {
-        engine.RunFrame(frameTime);
-        ++frames;
-    }
-    if (g_stopRequested) engine::Log::Info("hero-arena: stopped by a signal after {0} frames", frames);
-    int exitCode = 0;
+    LoopSettings loop;
+    loop.firstScene = firstScene;
+    loop.frameBudget = frameBudget;
+    loop.frameTime = frameTime;
+    // A run that must repeat counts every frame as the fixed frame time, in a window too.
+    loop.fixedFrameTime = repeatable || options.recordFile || options.replayFile;
+    loop.screenshotFile = options.screenshotFile;
+    loop.screenshotFrame = options.screenshotFrame;
+    loop.stats = options.stats;
+    loop.stopRequested = &g_stopRequested;
+    int exitCode = headless ? RunHeadless(engine, loop)
+                            : RunInWindow(engine, *display.window, *display.renderer,
+                                          options.replayFile ? nullptr : &liveInput, loop);
     if (engine::InputFileResult closed = recorder.Close(); !closed) {
         engine::Log::Error("hero-arena: {0}", closed.message);
-        exitCode = 1;
+        exitCode = std::max(exitCode, 1);
     }
-    if (!store->Save()) exitCode = 1;  // a clean exit flushes; a failed flush is not a success
+    if (!store->Save()) exitCode = std::max(exitCode, 1);  // a clean exit flushes; a failed flush is not a success
     engine::Log::CloseFile();
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/showcase/Showcase.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
@@ -10,6 +11,8 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
     scenes.Register(kBootScene, [](engine::Scene&) { engine::SceneManager::LoadScene(1); });
     // The game scene: lab and run share it. Each subsystem adds its objects here as it is built.
     scenes.Register(kGameScene, [](engine::Scene&) {});
+    // Not part of the game: a scene that shows everything the renderer draws (hero-arena --scene Showcase).
+    scenes.Register(kShowcaseScene, [](engine::Scene& scene) { BuildShowcase(scene); });
 }
 
 }  // namespace content

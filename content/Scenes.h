@@ -1,5 +1,6 @@
 #pragma once
-// The game's scenes, registered in build order: 0 "Boot", 1 "Game".
+// The game's scenes, registered in build order: 0 "Boot", 1 "Game", then 2 "Showcase" (every mesh, material,
+// effect and widget the engine draws, for looking at the renderer).
 
 namespace engine {
 class SceneRegistry;
@@ -9,8 +10,11 @@ namespace content {
 
 inline constexpr const char* kBootScene = "Boot";
 inline constexpr const char* kGameScene = "Game";
+inline constexpr const char* kShowcaseScene = "Showcase";
+/// Every scene, in build order.
+inline constexpr const char* kSceneNames[] = {kBootScene, kGameScene, kShowcaseScene};
 
-/// Registers "Boot" (build index 0) and "Game" (build index 1).
+/// Registers "Boot" (build index 0), "Game" (build index 1) and "Showcase" (build index 2).
 void RegisterScenes(engine::SceneRegistry& scenes);
 
 }  // namespace content
