@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
 #include "engine/core/Application.h"
+#include "utility/core/EasingTools/EasingTable.h"
 
 #include <CLI/CLI.hpp>
 
 #include <fmt/format.h>
+
+#include <sstream>
 
 namespace app {
 
@@ -70,6 +73,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("LEVEL");
     cli.add_option("--record", o.recordFile, "Record this run's input to FILE")->type_name("FILE");
     cli.add_option("--replay", o.replayFile, "Replay the input (and seed) recorded in FILE")->type_name("FILE");
+    bool easingTable = false;
+    cli.add_flag("--easing-table", easingTable,
+                 "Print every easing function at x = 0, 0.01, ..., 1 as CSV (function,x,value), then exit");
 
     try {
         cli.parse(argc, argv);
@@ -85,6 +91,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         result.exitCode = 2;
         result.outputIsError = true;
         result.output = fmt::format("hero-arena: {} (see --help)\n", e.what());
+        return result;
+    }
+    if (easingTable) {
+        // A designers' tool: the curves as numbers, to compare them side by side.
+        std::ostringstream table;
+        PlovanLibrary::Core::EasingTools::WriteEasingTable(table);
+        result.exitCode = 0;
+        result.output = table.str();
         return result;
     }
     engine::ParseLogLevel(level, o.logLevel);

@@ -39,6 +39,14 @@ TEST(CommandLine, VersionAndHelpExitZero) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
+TEST(CommandLine, EasingTablePrintsEveryFunctionAsCsvAndExitsZero) {
+    Outcome table = RunBinary("--easing-table");
+    EXPECT_EQ(table.exitCode, 0);
+    EXPECT_TRUE(table.output.starts_with("function,x,value\nEaseLinear,0,0\n")) << table.output.substr(0, 80);
+    EXPECT_EQ(std::count(table.output.begin(), table.output.end(), '\n'), 1 + 31 * 101);
+    EXPECT_NE(table.output.find("\nEaseInOutBounce,1,1\n"), std::string::npos);
+}
+
 TEST(CommandLine, HeadlessRunOfSixHundredFramesExitsZero) {
     Outcome run = RunBinary("--headless --frames 600 --log-level warning");
     EXPECT_EQ(run.exitCode, 0) << run.output;
