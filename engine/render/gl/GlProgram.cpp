@@ -1,5 +1,9 @@
 #include "engine/render/gl/GlProgram.h"
 
+#include "engine/render/gl/RenderMath.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
 #include <fmt/format.h>
 
 #include <vector>
@@ -68,5 +72,25 @@ bool GlProgram::Build(const char* name, const char* vertexSource, const char* fr
 }
 
 GLint GlProgram::Uniform(const char* name) const { return glGetUniformLocation(m_program, name); }
+
+void GradientUniforms::Locate(const GlProgram& program) {
+    m_uGradient = program.Uniform("uGradient");
+    m_uColors = program.Uniform("uColors");
+    m_uColorAnchors = program.Uniform("uColorAnchors");
+    m_uColorCount = program.Uniform("uColorCount");
+    m_uAlphas = program.Uniform("uAlphas");
+    m_uAlphaAnchors = program.Uniform("uAlphaAnchors");
+    m_uAlphaCount = program.Uniform("uAlphaCount");
+}
+
+void GradientUniforms::Apply(const GradientKeys& keys) const {
+    glUniform1i(m_uGradient, int(keys.mode));
+    glUniform4fv(m_uColors, GradientKeys::kMaxKeys, glm::value_ptr(keys.colors[0]));
+    glUniform1fv(m_uColorAnchors, GradientKeys::kMaxKeys, keys.colorAnchors.data());
+    glUniform1i(m_uColorCount, keys.colorCount);
+    glUniform1fv(m_uAlphas, GradientKeys::kMaxKeys, keys.alphas.data());
+    glUniform1fv(m_uAlphaAnchors, GradientKeys::kMaxKeys, keys.alphaAnchors.data());
+    glUniform1i(m_uAlphaCount, keys.alphaCount);
+}
 
 }  // namespace engine::gl

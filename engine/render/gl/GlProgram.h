@@ -7,6 +7,8 @@
 
 namespace engine::gl {
 
+struct GradientKeys;
+
 class GlProgram {
 public:
     GlProgram() = default;
@@ -24,6 +26,19 @@ public:
 
 private:
     GLuint m_program = 0;
+};
+
+/// The uniforms of the gradient fragment shader, looked up once; UI images and world sprites both set them.
+class GradientUniforms {
+public:
+    /// Looks the six key uniforms and the mode up in `program`.
+    void Locate(const GlProgram& program);
+    /// Sets them from `keys` on the program in use.
+    void Apply(const GradientKeys& keys) const;
+
+private:
+    GLint m_uGradient = -1, m_uColors = -1, m_uColorAnchors = -1, m_uColorCount = -1, m_uAlphas = -1,
+          m_uAlphaAnchors = -1, m_uAlphaCount = -1;
 };
 
 }  // namespace engine::gl

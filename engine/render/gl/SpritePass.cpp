@@ -24,13 +24,7 @@ bool SpritePass::Init(std::string& error) {
     m_uPlainTexture = m_plain.Uniform("uTexture");
     m_uViewProjection = m_gradient.Uniform("uViewProjection");
     m_uTexture = m_gradient.Uniform("uTexture");
-    m_uGradient = m_gradient.Uniform("uGradient");
-    m_uColors = m_gradient.Uniform("uColors");
-    m_uColorAnchors = m_gradient.Uniform("uColorAnchors");
-    m_uColorCount = m_gradient.Uniform("uColorCount");
-    m_uAlphas = m_gradient.Uniform("uAlphas");
-    m_uAlphaAnchors = m_gradient.Uniform("uAlphaAnchors");
-    m_uAlphaCount = m_gradient.Uniform("uAlphaCount");
+    m_gradientUniforms.Locate(m_gradient);
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_buffer);
     glBindVertexArray(m_vao);
@@ -100,13 +94,7 @@ void SpritePass::Draw(const FrameView& view, const SceneLists& lists, TextureCac
             m_gradient.Use();
             plainInUse = false;
             const GradientKeys keys = GradientKeysOf(*s.material);
-            glUniform1i(m_uGradient, int(keys.mode));
-            glUniform4fv(m_uColors, GradientKeys::kMaxKeys, glm::value_ptr(keys.colors[0]));
-            glUniform1fv(m_uColorAnchors, GradientKeys::kMaxKeys, keys.colorAnchors.data());
-            glUniform1i(m_uColorCount, keys.colorCount);
-            glUniform1fv(m_uAlphas, GradientKeys::kMaxKeys, keys.alphas.data());
-            glUniform1fv(m_uAlphaAnchors, GradientKeys::kMaxKeys, keys.alphaAnchors.data());
-            glUniform1i(m_uAlphaCount, keys.alphaCount);
+            m_gradientUniforms.Apply(keys);
         } else if (!plainInUse) {
             m_plain.Use();
             plainInUse = true;

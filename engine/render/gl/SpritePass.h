@@ -42,9 +42,8 @@ private:
 
     GlProgram m_plain;
     GlProgram m_gradient;
-    GLint m_uPlainViewProjection = -1, m_uPlainTexture = -1, m_uViewProjection = -1, m_uTexture = -1,
-          m_uGradient = -1, m_uColors = -1, m_uColorAnchors = -1, m_uColorCount = -1, m_uAlphas = -1,
-          m_uAlphaAnchors = -1, m_uAlphaCount = -1;
+    GLint m_uPlainViewProjection = -1, m_uPlainTexture = -1, m_uViewProjection = -1, m_uTexture = -1;
+    GradientUniforms m_gradientUniforms;
     GLuint m_vao = 0;
     GLuint m_buffer = 0;
     size_t m_capacity = 0;

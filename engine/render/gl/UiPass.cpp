@@ -44,13 +44,7 @@ bool UiPass::Init(std::string& error) {
     m_uTexture = m_program.Uniform("uTexture");
     m_uGradientScreen = m_gradientProgram.Uniform("uScreen");
     m_uGradientTexture = m_gradientProgram.Uniform("uTexture");
-    m_uGradient = m_gradientProgram.Uniform("uGradient");
-    m_uColors = m_gradientProgram.Uniform("uColors");
-    m_uColorAnchors = m_gradientProgram.Uniform("uColorAnchors");
-    m_uColorCount = m_gradientProgram.Uniform("uColorCount");
-    m_uAlphas = m_gradientProgram.Uniform("uAlphas");
-    m_uAlphaAnchors = m_gradientProgram.Uniform("uAlphaAnchors");
-    m_uAlphaCount = m_gradientProgram.Uniform("uAlphaCount");
+    m_gradientUniforms.Locate(m_gradientProgram);
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_buffer);
     glBindVertexArray(m_vao);
@@ -152,13 +146,7 @@ void UiPass::Draw(const SceneLists& lists, TextureCache& textures, TextCache& te
             } else {
                 m_gradientProgram.Use();
                 const GradientKeys& keys = m_gradients[size_t(batch.gradient)];
-                glUniform1i(m_uGradient, int(keys.mode));
-                glUniform4fv(m_uColors, GradientKeys::kMaxKeys, glm::value_ptr(keys.colors[0]));
-                glUniform1fv(m_uColorAnchors, GradientKeys::kMaxKeys, keys.colorAnchors.data());
-                glUniform1i(m_uColorCount, keys.colorCount);
-                glUniform1fv(m_uAlphas, GradientKeys::kMaxKeys, keys.alphas.data());
-                glUniform1fv(m_uAlphaAnchors, GradientKeys::kMaxKeys, keys.alphaAnchors.data());
-                glUniform1i(m_uAlphaCount, keys.alphaCount);
+                m_gradientUniforms.Apply(keys);
             }
             gradientSet = batch.gradient;
         }

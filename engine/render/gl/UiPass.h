@@ -41,8 +41,8 @@ private:
     GlProgram m_program;
     GlProgram m_gradientProgram;
     GLint m_uScreen = -1, m_uTexture = -1;
-    GLint m_uGradientScreen = -1, m_uGradientTexture = -1, m_uGradient = -1, m_uColors = -1, m_uColorAnchors = -1,
-          m_uColorCount = -1, m_uAlphas = -1, m_uAlphaAnchors = -1, m_uAlphaCount = -1;
+    GLint m_uGradientScreen = -1, m_uGradientTexture = -1;
+    GradientUniforms m_gradientUniforms;
     GLuint m_vao = 0;
     GLuint m_buffer = 0;
     size_t m_capacity = 0;  // vertices
