@@ -1,20 +1,14 @@
 #include "utility/core/Actions/LocalPosition.h"
 
-#include "utility/core/Actions/ActionSteps.h"
-
 namespace PlovanLibrary::Core::Actions {
 
 LocalPosition::LocalPosition(engine::Transform& _target, const engine::Vector3& _endValue, float _duration,
-                             float _delay, std::optional<MathTools::BezierCurve> _bezierCurve,
-                             EaseMethod _easingMethod, std::function<void()> _onComplete, bool isAdd)
-    : m_v3StartValue(_target.localPosition()),
-      m_tTarget(_target),
-      m_v3EndValue(isAdd ? m_v3StartValue + _endValue : _endValue),
-      m_fDuration(_duration),
-      m_fDelay(_delay),
+                             float _delay, std::optional<MathTools::BezierCurve> _bezierCurve, EaseMethod _easingMethod,
+                             std::function<void()> _onComplete, bool isAdd)
+    : TransformOperation(_target, _target.localPosition(), _duration, _delay, std::move(_easingMethod),
+                         std::move(_onComplete)),
       m_bezierCurve(std::move(_bezierCurve)) {
-    UseEaseOrLinear(std::move(_easingMethod));
-    if (_onComplete) OnComplete.Add(std::move(_onComplete));
+    m_endValue = isAdd ? m_startValue + _endValue : _endValue;
 }
 
 engine::Vector3 LocalPosition::ValueAt(const engine::Vector3& start, const engine::Vector3& end,
@@ -24,19 +18,8 @@ engine::Vector3 LocalPosition::ValueAt(const engine::Vector3& start, const engin
 }
 
 engine::Routine LocalPosition::Execute() {
-    return detail::EasedSteps(
-        m_fDuration, m_fDelay, easeMethod(), /*capAtOne=*/true,
-        [this](float f) {
-            engine::Transform* t = m_tTarget.get();
-            if (t) t->SetLocalPosition(ValueAt(m_v3StartValue, m_v3EndValue, m_bezierCurve, f));
-            return t != nullptr;
-        },
-        [this] {
-            engine::Transform* t = m_tTarget.get();
-            if (t) t->SetLocalPosition(m_v3EndValue);
-            return t != nullptr;
-        },
-        OnComplete);
+    return Steps(&engine::Transform::SetLocalPosition, /*capAtOne=*/true,
+                 [this](float f) { return LocalPosition::ValueAt(m_startValue, m_endValue, m_bezierCurve, f); });
 }
 
 }  // namespace PlovanLibrary::Core::Actions

@@ -3,11 +3,8 @@
 // a Bezier curve. The eased fraction is not capped: along a curve an easing past 1 carries the object beyond the
 // end before it settles (a straight line clamps it anyway).
 
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
-#include "utility/core/PlovanOperation.h"
+#include "utility/core/Actions/TransformOperation.h"
 #include "utility/core/mathtools/BezierCurve.h"
 
 #include <functional>
@@ -15,26 +12,14 @@
 
 namespace PlovanLibrary::Core::Actions {
 
-class Position : public PlovanOperation {
+class Position : public TransformOperation<engine::Vector3> {
 public:
     /// Reads the start (the current world position) now. With `isAdd` the end is start + `_endValue`.
     /// Durations and delays in seconds. [Limit: _duration > 0]
     Position(engine::Transform& _target, const engine::Vector3& _endValue, float _duration, float _delay,
-                  std::optional<MathTools::BezierCurve> _bezierCurve = std::nullopt, EaseMethod _easingMethod = {},
-                  std::function<void()> _onComplete = {}, bool isAdd = false);
+             std::optional<MathTools::BezierCurve> _bezierCurve = std::nullopt, EaseMethod _easingMethod = {},
+             std::function<void()> _onComplete = {}, bool isAdd = false);
 
-    /// Start value read at construction; may be overwritten before the routine starts.
-    const engine::Vector3& startValue() const { return m_v3StartValue; }
-    void SetStartValue(const engine::Vector3& value) { m_v3StartValue = value; }
-    /// Raised once, one frame after the last interpolated step, when the end value has been set.
-    engine::Event<> OnComplete;
-    /// The moved transform; nullptr once it has been destroyed.
-    engine::Transform* target() const { return m_tTarget.get(); }
-    const engine::Vector3& endValue() const { return m_v3EndValue; }
-    /// Seconds.
-    float duration() const { return m_fDuration; }
-    /// Seconds of game time before the first step.
-    float delay() const { return m_fDelay; }
     /// The path's inner control points (offsets from the start), or none for a straight line.
     const std::optional<MathTools::BezierCurve>& bezierCurve() const { return m_bezierCurve; }
 
@@ -42,11 +27,6 @@ public:
     engine::Routine Execute() override;
 
 private:
-    engine::Vector3 m_v3StartValue;
-    engine::Ref<engine::Transform> m_tTarget;
-    engine::Vector3 m_v3EndValue;
-    float m_fDuration;
-    float m_fDelay;
     std::optional<MathTools::BezierCurve> m_bezierCurve;
 };
 

@@ -1,34 +1,17 @@
 #include "utility/core/Actions/Rotation.h"
 
-#include "utility/core/Actions/ActionSteps.h"
-
 namespace PlovanLibrary::Core::Actions {
 
 Rotation::Rotation(engine::Transform& _target, const engine::Quaternion& _endValue, float _duration, float _delay,
                    EaseMethod _easingMethod, std::function<void()> _onComplete, bool isAdd)
-    : m_qaStartValue(engine::math::Euler(_target.eulerAngles())),
-      m_tTarget(_target),
-      m_qaEndValue(isAdd ? _endValue * m_qaStartValue : _endValue),
-      m_fDuration(_duration),
-      m_fDelay(_delay) {
-    UseEaseOrLinear(std::move(_easingMethod));
-    if (_onComplete) OnComplete.Add(std::move(_onComplete));
+    : TransformOperation(_target, engine::math::Euler(_target.eulerAngles()), _duration, _delay,
+                         std::move(_easingMethod), std::move(_onComplete)) {
+    m_endValue = isAdd ? _endValue * m_startValue : _endValue;
 }
 
 engine::Routine Rotation::Execute() {
-    return detail::EasedSteps(
-        m_fDuration, m_fDelay, easeMethod(), /*capAtOne=*/true,
-        [this](float f) {
-            engine::Transform* t = m_tTarget.get();
-            if (t) t->SetRotation(detail::NLerp(m_qaStartValue, m_qaEndValue, f));
-            return t != nullptr;
-        },
-        [this] {
-            engine::Transform* t = m_tTarget.get();
-            if (t) t->SetRotation(m_qaEndValue);
-            return t != nullptr;
-        },
-        OnComplete);
+    return Steps(&engine::Transform::SetRotation, /*capAtOne=*/true,
+                 [this](float f) { return detail::NLerp(m_startValue, m_endValue, f); });
 }
 
 }  // namespace PlovanLibrary::Core::Actions
