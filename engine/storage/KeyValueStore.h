@@ -70,7 +70,7 @@ private:
 
     sqlite3* m_db = nullptr;
     std::filesystem::path m_file;
-    bool m_bInTransaction = false;  // a write since the last Save holds a transaction open
+    bool m_inTransaction = false;  // a write since the last Save holds a transaction open
     std::string m_prepareError;  // empty once every statement is prepared
     sqlite3_stmt* m_get = nullptr;
     sqlite3_stmt* m_set = nullptr;
