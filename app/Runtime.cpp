@@ -54,17 +54,17 @@ int Refuse(const std::string& message) {
 
 // The data folder (saves, logs), created when missing. Empty when it cannot be used.
 std::optional<std::filesystem::path> PrepareDataFolder(const Options& options, std::string& problem) {
-    engine::DataFolderResult resolved = engine::DataFolder::Resolve(options.dataDir);
+    engine::Result<std::filesystem::path> resolved = engine::DataFolder::Resolve(options.dataDir);
     if (!resolved) {
-        problem = resolved.message;
+        problem = resolved.Message();
         return std::nullopt;
     }
-    engine::DataFolderResult ensured = engine::DataFolder::Ensure(resolved.path);
+    engine::Result<std::filesystem::path> ensured = engine::DataFolder::Ensure(*resolved);
     if (!ensured) {
-        problem = ensured.message;
+        problem = ensured.Message();
         return std::nullopt;
     }
-    return ensured.path;
+    return *ensured;
 }
 
 // The saved progress. A damaged file has been moved aside by Open (and logged); a file that cannot be opened at
@@ -166,7 +166,7 @@ int Run(const Options& options) {
     engine::InputRecorder recorder;
     engine::InputSystem input(&liveInput);
     if (options.replayFile) {
-        if (engine::InputFileResult loaded = replay.Load(*options.replayFile); !loaded) return Refuse(loaded.message);
+        if (engine::Status loaded = replay.Load(*options.replayFile); !loaded) return Refuse(loaded.Message());
         // A replay reproduces the recorded run: its seed and frame time, and (unless told) its length.
         if (options.seed && *options.seed != replay.header().seed)
             engine::Log::Warning("hero-arena: --seed {0} ignored; the replay was recorded with seed {1}", *options.seed,
@@ -177,8 +177,8 @@ int Run(const Options& options) {
         input.SetSource(&replay);
     }
     if (options.recordFile) {
-        if (engine::InputFileResult opened = recorder.Open(*options.recordFile, {seed, frameTime}); !opened)
-            return Refuse(opened.message);
+        if (engine::Status opened = recorder.Open(*options.recordFile, {seed, frameTime}); !opened)
+            return Refuse(opened.Message());
         input.SetRecorder(&recorder);
     }
     std::string folderProblem;
@@ -228,8 +228,8 @@ int Run(const Options& options) {
     int exitCode = headless ? RunHeadless(engine, loop)
                             : RunInWindow(engine, *display.window, *display.renderer,
                                           options.replayFile ? nullptr : &liveInput, loop);
-    if (engine::InputFileResult closed = recorder.Close(); !closed) {
-        engine::Log::Error("hero-arena: {0}", closed.message);
+    if (engine::Status closed = recorder.Close(); !closed) {
+        engine::Log::Error("hero-arena: {0}", closed.Message());
         exitCode = std::max(exitCode, 1);
     }
     if (!store->Save()) exitCode = std::max(exitCode, 1);  // a clean exit flushes; a failed flush is not a success

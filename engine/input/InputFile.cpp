@@ -49,7 +49,7 @@ class Parser {
 public:
     explicit Parser(std::string_view name) : m_name(name) {}
 
-    InputFileResult Run(std::string_view text, InputRecording& out) {
+    Status Run(std::string_view text, InputRecording& out) {
         InputRecording recording;
         enum class Expect { Magic, Seed, FrameTime, Events, Nothing } expect = Expect::Magic;
         size_t start = 0;
@@ -90,17 +90,19 @@ public:
                     return m_failure;
             }
         }
-        if (lineCount == 0) return InputFileResult::Failure(fmt::format("{}: empty file, not an input recording", m_name));
+        if (lineCount == 0)
+            return Status::Failure(fmt::format("{}: empty file, not an input recording", m_name));
         if (expect == Expect::Seed || expect == Expect::FrameTime) {
-            return InputFileResult::Failure(fmt::format(
-                "{}: ends after line {} before its header is complete; the recording was cut short", m_name, lineCount));
+            return Status::Failure(
+                fmt::format("{}: ends after line {} before its header is complete; the recording was cut short",
+                            m_name, lineCount));
         }
         if (expect != Expect::Nothing) {
-            return InputFileResult::Failure(fmt::format(
+            return Status::Failure(fmt::format(
                 "{}: ends after line {} without its 'end' line; the recording was cut short", m_name, lineCount));
         }
         out = std::move(recording);
-        return InputFileResult::Success();
+        return Status::Ok();
     }
 
 private:
@@ -156,7 +158,8 @@ private:
         InputEvent event;
         event.type = *type;
         if (event.isPointer()) {
-            if (words.size() != 4) return Fail(fmt::format("'{}' takes an x and a y position in pixels", words[1]));
+            if (words.size() != 4)
+                return Fail(fmt::format("'{}' takes an x and a y position in pixels", words[1]));
             const auto x = ParseFinite(words[2]);
             if (!x) return Fail(fmt::format("bad x position '{}'", words[2]));
             const auto y = ParseFinite(words[3]);
@@ -185,19 +188,19 @@ private:
     }
 
     bool Fail(std::string what) {
-        m_failure = InputFileResult::Failure(fmt::format("{}:{}: {}", m_name, m_line, what));
+        m_failure = Status::Failure(fmt::format("{}:{}: {}", m_name, m_line, what));
         return false;
     }
 
     std::string_view m_name;
     int m_line = 0;
     int m_lastFrame = 0;  // frame of the last event read
-    InputFileResult m_failure;
+    Status m_failure = Status::Ok();
 };
 
 }  // namespace
 
-InputFileResult ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out) {
+Status ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out) {
     return Parser(name).Run(text, out);
 }
 

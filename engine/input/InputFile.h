@@ -2,6 +2,7 @@
 // The recording file: a versioned, line-based text file of a run's input, written by InputRecorder and read by
 // ReplayInputSource. Its layout is described in README.md beside this file.
 
+#include "engine/core/Status.h"
 #include "engine/input/InputEvent.h"
 
 #include <cstdint>
@@ -39,19 +40,9 @@ struct InputRecording {
     int lastFrame = 0;
 };
 
-/// Outcome of reading or writing a recording; `message` says what went wrong, naming the file and the line.
-struct [[nodiscard]] InputFileResult {
-    bool ok = true;
-    std::string message;
-
-    static InputFileResult Success() { return {}; }
-    static InputFileResult Failure(std::string message) { return {false, std::move(message)}; }
-    explicit operator bool() const { return ok; }
-};
-
 /// Reads a whole recording from `text`. Messages start with `name` (the file's path) and the line number.
 /// On failure `out` is left as it was.
-InputFileResult ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out);
+Status ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out);
 
 /// The three header lines, each ending in a newline.
 std::string FormatInputHeader(const InputFileHeader& header);

@@ -9,27 +9,27 @@
 
 namespace engine {
 
-InputFileResult ReplayInputSource::Load(const std::filesystem::path& path) {
+Status ReplayInputSource::Load(const std::filesystem::path& path) {
     const std::string name = path.string();
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        return InputFileResult::Failure(fmt::format("{}: is a folder, not an input recording", name));
+        return Status::Failure(fmt::format("{}: is a folder, not an input recording", name));
     }
     std::ifstream file(path, std::ios::in | std::ios::binary);
     if (!file.is_open()) {
-        return InputFileResult::Failure(fmt::format("{}: cannot be opened: {}", name, std::strerror(errno)));
+        return Status::Failure(fmt::format("{}: cannot be opened: {}", name, std::strerror(errno)));
     }
     std::ostringstream text;
     text << file.rdbuf();
-    if (file.bad()) return InputFileResult::Failure(fmt::format("{}: could not be read", name));
+    if (file.bad()) return Status::Failure(fmt::format("{}: could not be read", name));
 
     // Parsed into a fresh recording so that a refused file leaves the source as it was.
     InputRecording recording;
-    InputFileResult result = ParseInputRecording(text.str(), name, recording);
+    Status result = ParseInputRecording(text.str(), name, recording);
     if (!result) return result;
     m_recording = std::move(recording);
     m_next = 0;
-    m_bLoaded = true;
+    m_loaded = true;
     return result;
 }
 

@@ -17,7 +17,9 @@
 namespace {
 
 using namespace engine;
+using test::ReadBytes;
 using test::StorageFolder;
+using test::WriteBytes;
 
 // Builds a fixture file with SQLite directly, the way another program (or an older game) would.
 void MakeDatabase(const std::filesystem::path& path, const char* sql) {
@@ -285,7 +287,8 @@ TEST_F(KeyValueStoreFile, FileThatCannotBeOpenedIsReportedAndLeftAlone) {
     };
     std::filesystem::create_directory(folder / "prefs-folder.sqlite");
     const Case cases[] = {
-        {"missing folder", folder / "missing" / "prefs.sqlite", "folder " + (folder / "missing").string() + " does not exist"},
+        {"missing folder", folder / "missing" / "prefs.sqlite",
+         "folder " + (folder / "missing").string() + " does not exist"},
         {"a folder", folder / "prefs-folder.sqlite", "it is a folder, not a file"},
     };
     for (const Case& c : cases) {

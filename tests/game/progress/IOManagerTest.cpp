@@ -7,6 +7,7 @@
 #include "game/progress/BinaryStringFormat.h"
 #include "tests/game/progress/TestAssets.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,14 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 namespace {
 
 namespace fs = std::filesystem;
 using engine::LogLevel;
+using test::ReadBytes;
 using test::Tuning;
 using test::TuningLite;
+using test::WriteBytes;
 
 constexpr const char* kMissing = "Le nom de sauvegarde n'existe pas";
 
@@ -36,28 +37,15 @@ std::string Bytes(std::initializer_list<int> values) {
 class ObjectStore : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hero-objects-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataFolder = pattern;
         m_previousDataPath = engine::Application::persistentDataPath;
         engine::Application::persistentDataPath = dataFolder.string();
     }
-    void TearDown() override {
-        engine::Application::persistentDataPath = m_previousDataPath;
-        fs::remove_all(dataFolder);
-    }
+    void TearDown() override { engine::Application::persistentDataPath = m_previousDataPath; }
 
     fs::path SaveFile(const std::string& name) const { return dataFolder / "Scriptables" / name; }
-    static void WriteBytes(const fs::path& path, const std::string& bytes) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string ReadBytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 
-    fs::path dataFolder;
+    test::TempFolder temp{"hero-objects"};
+    fs::path dataFolder = temp.path();
     test::Harness harness;
     IOManager& io = harness.scene().CreateObject("IOManager").AddComponent<IOManager>();
 
