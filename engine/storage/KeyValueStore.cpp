@@ -347,12 +347,15 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 void KeyValueStore::DeleteAll() { Write(m_deleteAll, "delete all keys", {}); }
 
 bool KeyValueStore::Save() {
-    if (!m_inTransaction) return true;
+    // A write rolled back since the last Save (a full disk while writing) lost what came before it: this Save
+    // cannot make those writes durable, so it reports the loss once, whatever becomes of the later ones.
+    const bool lost = std::exchange(m_writesLost, false);
+    if (!m_inTransaction) return !lost;
     int rc = sqlite3_step(m_commit);
     sqlite3_reset(m_commit);
     if (rc == SQLITE_DONE) {
         m_inTransaction = false;
-        return true;
+        return !lost;
     }
     // Some failures (a full disk, an I/O error) roll the transaction back; the writes since the last Save are
     // then gone, and the log has to say so.
@@ -387,6 +390,7 @@ void KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what, std::s
                        sqlite3_errmsg(m_db));
             if (sqlite3_get_autocommit(m_db)) {
                 m_inTransaction = false;
+                m_writesLost = true;
                 Log::Error("KeyValueStore: the writes to {0} since the last save were lost", Name());
             }
         }

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -195,6 +199,50 @@ TEST_F(ObjectStore, ASaveThatCannotBeMadeLeavesTheFileBeforeIt) {
     EXPECT_EQ(errors[0].rfind("IOManager: cannot save \"tuning\": a string field is not valid UTF-8", 0), 0u)
         << errors[0];
     EXPECT_EQ(ReadBytes(SaveFile("tuning")), before);
+}
+
+// A disk that fills up in the middle of a save: the previous save stays whole and loadable, and nothing else is
+// left in the folder.
+TEST_F(ObjectStore, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
+    ASSERT_TRUE(io.Save("tuning", Tuning()));
+    const std::string before = ReadBytes(SaveFile("tuning"));
+    Tuning bigger = test::ChangedTuning();
+    bigger.title = std::string(64 * 1024, 'a');
+    {
+        test::FileSizeCap full(16 * 1024);
+        EXPECT_FALSE(io.Save("tuning", bigger));
+    }
+    EXPECT_EQ(ReadBytes(SaveFile("tuning")), before);
+    Tuning loaded = bigger;
+    EXPECT_TRUE(io.Load("tuning", loaded));
+    EXPECT_EQ(loaded.title, Tuning().title);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dataFolder / "Scriptables")) files.push_back(entry.path().filename());
+    EXPECT_EQ(files, std::vector<std::string>{"tuning"});
+    const std::vector<std::string> errors = harness.log.messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("IOManager: cannot write " + SaveFile("tuning").string(), 0), 0u) << errors[0];
+}
+
+// A process killed at any moment of a save (the phone closing the game) leaves the previous save or the new one,
+// whole, never a file cut short.
+TEST_F(ObjectStore, AProcessKilledDuringASaveLeavesAWholeSave) {
+    Tuning big = test::ChangedTuning();
+    big.title = std::string(512 * 1024, 'b');  // large enough for a kill to land in the middle of writing it
+    ASSERT_TRUE(io.Save("tuning", Tuning()));
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) (void)io.Save("tuning", i % 2 ? big : Tuning());
+        }
+        usleep(static_cast<useconds_t>(2000 + 700 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        Tuning loaded;
+        EXPECT_TRUE(io.Load("tuning", loaded)) << "after the kill of round " << round;
+    }
+    EXPECT_TRUE(harness.log.messages(LogLevel::Error).empty());
 }
 
 // A few thousand random and mutated files: Load either succeeds without a word or logs one error naming the file
