@@ -5,6 +5,7 @@
 #include "engine/core/Status.h"
 #include "engine/input/InputEvent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ namespace engine {
 inline constexpr std::string_view kInputFileMagic = "hero-arena-input";
 /// The format version this build writes and the only one it reads.
 inline constexpr int kInputFileVersion = 1;
+/// The largest recording a replay reads. An hour at 60 frames per second with the pointer moving every frame is
+/// about 8 MB, so this leaves room for four; anything larger is not a recording and is refused unread.
+inline constexpr size_t kMaxInputFileBytes = size_t(32) << 20;
+/// The longest line a recording may hold. Event lines are under 60 bytes; the rest is room for comments.
+inline constexpr size_t kMaxInputLineBytes = 4096;
 
 /// What a replay needs besides the events: the run's random seed and its fixed frame time.
 struct InputFileHeader {

@@ -13,7 +13,8 @@ class ReplayInputSource final : public InputSource {
 public:
     /// Reads the recording at `path` and starts playing it from its first event. A file that cannot be read, is
     /// malformed, cut short or of another format version is refused with a message naming the file, the line and
-    /// what is wrong (or the version found); the source then stays exactly as it was.
+    /// what is wrong (or the version found); the source then stays exactly as it was. What is not a regular file
+    /// (a pipe, a device) and a file over kMaxInputFileBytes are refused without being read.
     Status Load(const std::filesystem::path& path);
     /// Hands over every recorded event due by `frame` that has not been handed over yet.
     void Collect(int frame, std::vector<InputEvent>& events) override;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>  // mkfifo
+
 namespace {
 
 using namespace engine;
@@ -185,6 +187,12 @@ const BadFile kBadFiles[] = {
      ":3: expected the header line 'frame-time SECONDS'"},
     {"zero frame time", false, "hero-arena-input 1\nseed 7\nframe-time 0\n",
      ":3: bad frame time '0' (seconds, more than 0)"},
+    {"frame time not a number", false, "hero-arena-input 1\nseed 7\nframe-time nan\n",
+     ":3: bad frame time 'nan' (seconds, more than 0)"},
+    {"frame time negative not a number", false, "hero-arena-input 1\nseed 7\nframe-time -nan\n",
+     ":3: bad frame time '-nan' (seconds, more than 0)"},
+    {"frame time infinite", false, "hero-arena-input 1\nseed 7\nframe-time inf\n",
+     ":3: bad frame time 'inf' (seconds, more than 0)"},
     {"unknown event", true, "3 tap 1 2\nend 3\n", ":4: unknown event 'tap'"},
     {"event without its word", true, "3\nend 3\n", ":4: expected an event after the frame number"},
     {"bad x", true, "3 pointer-down 12x 5\nend 3\n", ":4: bad x position '12x'"},
@@ -248,6 +256,57 @@ TEST(InputReplay, FileThatCannotBeReadIsRefusedWithItsReason) {
     EXPECT_FALSE(notAFile);
     EXPECT_EQ(notAFile.Message(), folder.path().string() + ": is a folder, not an input recording");
     EXPECT_FALSE(replay.loaded());
+}
+
+// A replay is a small text file: a device, a pipe, or a file or line past any real recording is refused at once
+// with one line naming it, rather than read without end.
+TEST(InputReplay, WhatIsNotASmallRegularFileIsRefusedWithoutReadingIt) {
+    TempFolder folder;
+    const fs::path fifo = folder / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = folder / "huge.txt";
+    WriteBytes(huge, std::string(kGoodHeader) + "# a comment\n");
+    fs::resize_file(huge, kMaxInputFileBytes + 1);  // sparse: nothing is written to the disk
+    const fs::path longLine = WriteBytes(folder / "long.txt", std::string(kGoodHeader) + "# " +
+                                                                  std::string(kMaxInputLineBytes, 'x') + "\nend 1\n");
+    struct Case {
+        fs::path file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "/dev/zero: is not a regular file (a device, a pipe or a socket), not an input recording"},
+        {fifo, fifo.string() + ": is not a regular file (a device, a pipe or a socket), not an input recording"},
+        {huge, huge.string() + fmt::format(": is larger than {} bytes, too large for an input recording",
+                                           kMaxInputFileBytes)},
+        {longLine, longLine.string() + fmt::format(":4: line longer than {} bytes", kMaxInputLineBytes)},
+    };
+    for (const Case& c : cases) {
+        ReplayInputSource replay;
+        const Status refused = replay.Load(c.file);
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.Message(), c.message);
+        EXPECT_FALSE(replay.loaded());
+    }
+}
+
+// Words quoted from a refused file are escaped, so control bytes in it never reach the terminal.
+TEST(InputReplay, ARefusalQuotesTheFileEscaped) {
+    TempFolder folder;
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"hero-arena-input 1\nseed 12\rOK\n", ":2: bad seed '12\\x0DOK' (a whole number from 0 to 2^64 - 1)"},
+        {std::string(kGoodHeader) + "3 key-down \x1b[2J\nend 3\n", ":4: unknown key '\\x1B[2J'"},
+        {std::string(kGoodHeader) + "3 \x07tap\\ 1 2\nend 3\n", ":4: unknown event '\\x07tap\\x5C'"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = WriteBytes(folder / "bad.txt", c.text);
+        ReplayInputSource replay;
+        const Status refused = replay.Load(file);
+        EXPECT_EQ(refused.Message(), file.string() + c.message);
+    }
 }
 
 TEST(KeyNames, EveryKeyReadsBackFromItsNameAndOtherNamesReadAsNone) {
