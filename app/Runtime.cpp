@@ -142,21 +142,12 @@ int Run(const Options& options) {
             return Refuse("--scene: no scene called '" + *options.scene + "' (the scenes are " + SceneList() + ")");
     }
 
-    // A window unless told otherwise. Without a display a plain run goes on headless; a screenshot cannot.
-    Display display;
-    if (!options.headless) {
-        display = OpenDisplay(options);
-        if (!display.window) {
-            if (options.screenshotFile) return Refuse("--screenshot needs a display: " + display.problem);
-            engine::Log::Warning("hero-arena: {0}; running headless", display.problem);
-        }
-    }
-    const bool headless = !display.window;
-    engine::Application::isHeadless = headless;
-
+    // Every option is checked before the window: a refusal is then the only line, never after one about the
+    // display, and no window opens only to close again.
+    //
     // Headless runs and screenshots are reproducible by default; a windowed run logs its seed so it can be replayed.
-    const bool repeatable = headless || options.screenshotFile.has_value();
-    uint64_t seed = options.seed.value_or(repeatable ? 0 : ClockSeed());
+    std::optional<uint64_t> seed = options.seed;
+    if (!seed && (options.headless || options.screenshotFile)) seed = 0;
     float frameTime = options.frameTime;
     std::optional<int> frameBudget = options.frames;
 
@@ -176,15 +167,32 @@ int Run(const Options& options) {
         if (!frameBudget) frameBudget = replay.lastFrame();
         input.SetSource(&replay);
     }
+    std::string folderProblem;
+    std::optional<std::filesystem::path> dataFolder = PrepareDataFolder(options, folderProblem);
+    if (!dataFolder && options.dataDir) return Refuse("--data-dir: " + folderProblem);
     if (options.recordFile) {
-        if (engine::Status opened = recorder.Open(*options.recordFile, {seed, frameTime}); !opened)
+        if (!seed) seed = ClockSeed();  // a windowed run's, written before the window opens
+        if (engine::Status opened = recorder.Open(*options.recordFile, {*seed, frameTime}); !opened)
             return Refuse(opened.Message());
         input.SetRecorder(&recorder);
     }
-    std::string folderProblem;
-    std::optional<std::filesystem::path> dataFolder = PrepareDataFolder(options, folderProblem);
+
+    // A window unless told otherwise. Without a display a plain run goes on headless; a screenshot cannot.
+    Display display;
+    if (!options.headless) {
+        display = OpenDisplay(options);
+        if (!display.window) {
+            if (options.screenshotFile) return Refuse("--screenshot needs a display: " + display.problem);
+            engine::Log::Warning("hero-arena: {0}; running headless", display.problem);
+        }
+    }
+    const bool headless = !display.window;
+    engine::Application::isHeadless = headless;
+    if (!seed) seed = headless ? 0 : ClockSeed();
+    // A run that must repeat: headless, a screenshot, recorded or replayed.
+    const bool repeatable = headless || options.screenshotFile || options.recordFile || options.replayFile;
+
     if (!dataFolder) {
-        if (options.dataDir) return Refuse("--data-dir: " + folderProblem);
         engine::Log::Warning("hero-arena: no data folder ({0})", folderProblem);
     } else {
         engine::Application::persistentDataPath = dataFolder->string();
@@ -194,11 +202,11 @@ int Run(const Options& options) {
     std::unique_ptr<engine::KeyValueStore> store = OpenStore(dataFolder);
     engine::Prefs::Use(store.get());
 
-    engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), seed);
-    engine::Random::InitState(seed);
+    engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), *seed);
+    engine::Random::InitState(*seed);
     // The utility library's per-call generators follow the clock in play, but a run that must repeat
     // (headless, a screenshot, recorded or replayed) draws them from the seed too.
-    if (repeatable || options.recordFile || options.replayFile) PlovanLibrary::Core::ClockRandom::SetSeed(seed);
+    if (repeatable) PlovanLibrary::Core::ClockRandom::SetSeed(*seed);
 
     // Rumble where a device offers it; the log backend otherwise.
     std::unique_ptr<engine::SdlHaptics> rumble = headless ? nullptr : engine::SdlHaptics::OpenFirstDevice();
@@ -220,7 +228,7 @@ int Run(const Options& options) {
     loop.frameBudget = frameBudget;
     loop.frameTime = frameTime;
     // A run that must repeat counts every frame as the fixed frame time, in a window too.
-    loop.fixedFrameTime = repeatable || options.recordFile || options.replayFile;
+    loop.fixedFrameTime = repeatable;
     loop.screenshotFile = options.screenshotFile;
     loop.screenshotFrame = options.screenshotFrame;
     loop.stats = options.stats;

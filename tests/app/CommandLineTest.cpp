@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,51 @@ TEST(CommandLine, BadOptionsGiveOneLineNamingTheOptionAndExitCodeTwo) {
     }
 }
 
+app::ParseResult Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "hero-arena");
+    return app::ParseCommandLine(int(arguments.size()), arguments.data());
+}
+
+// Numbers are plain decimals within their option's range: no sign, no hexadecimal, nothing that wraps around or
+// saturates, and no frame time that is not a number (it would stall the simulation).
+TEST(CommandLine, NumbersOtherThanPlainDecimalsInRangeAreRefusedNamingTheOption) {
+    struct Case {
+        const char* option;
+        const char* value;
+    };
+    const Case refused[] = {
+        {"--seed", "-1"},         {"--seed", "18446744073709551616"}, {"--seed", "99999999999999999999999"},
+        {"--seed", "0x10"},       {"--seed", "+5"},                   {"--seed", " 5"},
+        {"--seed", "5 "},         {"--seed", "1e3"},                  {"--seed", ""},
+        {"--frames", "0x10"},     {"--frames", "+5"},                 {"--frames", "1073741825"},
+        {"--frames", "010000000000"},
+        {"--at-frame", "0x10"},
+        {"--frame-time", "nan"},  {"--frame-time", "NaN"},            {"--frame-time", "-nan"},
+        {"--frame-time", "inf"},  {"--frame-time", "0x1p-5"},         {"--frame-time", "+0.02"},
+        {"--frame-time", "0.0001"}, {"--frame-time", "0.5"},          {"--frame-time", "0.02s"},
+    };
+    for (const Case& c : refused) {
+        std::vector<const char*> arguments = {c.option, c.value};
+        if (std::string(c.option) == "--at-frame") arguments.insert(arguments.begin(), {"--screenshot", "a.png"});
+        app::ParseResult parsed = Parse(arguments);
+        ASSERT_TRUE(parsed.exitCode) << c.option << " '" << c.value << "' was accepted";
+        EXPECT_EQ(*parsed.exitCode, 2);
+        EXPECT_NE(parsed.output.find(c.option), std::string::npos) << parsed.output;
+        EXPECT_EQ(std::count(parsed.output.begin(), parsed.output.end(), '\n'), 1) << parsed.output;
+    }
+
+    app::ParseResult edges =
+        Parse({"--seed", "18446744073709551615", "--frames", "1073741824", "--frame-time", "0.001"});
+    ASSERT_FALSE(edges.exitCode) << edges.output;
+    EXPECT_EQ(edges.options.seed, 18446744073709551615u);
+    EXPECT_EQ(edges.options.frames, 1 << 30);
+    EXPECT_FLOAT_EQ(edges.options.frameTime, 0.001f);
+    app::ParseResult zeros = Parse({"--seed", "0", "--frames", "0", "--frame-time", "0.25"});
+    ASSERT_FALSE(zeros.exitCode) << zeros.output;
+    EXPECT_EQ(zeros.options.seed, 0u);
+    EXPECT_EQ(zeros.options.frames, 0);
+}
+
 TEST(CommandLine, ARecordedRunReplaysAndABadReplayFileIsRefusedWithExitCodeTwo) {
     const TempFolder folder("hero-arena-cli");
     const std::filesystem::path recording = folder / "run.input";
@@ -85,6 +131,29 @@ TEST(CommandLine, ARecordedRunReplaysAndABadReplayFileIsRefusedWithExitCodeTwo) 
     }
     Outcome missing = RunHeroArena("--headless --replay " + (folder / "absent.input").string());
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+// Options are checked before the run starts: without a display, a bad file option gives its own line only, not a
+// line about running headless before it.
+TEST(CommandLine, WithoutADisplayABadFileOptionIsTheOnlyLine) {
+    const TempFolder folder("hero-arena-cli");
+    const std::string missing = (folder / "missing" / "run.input").string();
+    test::WriteBytes(folder / "plain", "a file, not a folder");
+    struct Case {
+        std::string arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"--replay " + missing, missing},
+        {"--record " + missing, missing},
+        {"--data-dir " + (folder / "plain").string(), "--data-dir"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = RunHeroArena(c.arguments + " --frames 5", test::kNoDisplay);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.arguments << ": " << run.output;
+    }
 }
 
 TEST(CommandLine, TheDataFolderHoldsTheSaveAndTheLogAndADamagedSaveIsMovedAside) {
