@@ -131,6 +131,11 @@ TEST(CommandLine, ARecordedRunReplaysAndABadReplayFileIsRefusedWithExitCodeTwo) 
     }
     Outcome missing = RunHeroArena("--headless --replay " + (folder / "absent.input").string());
     EXPECT_EQ(missing.exitCode, 2);
+    // A device is refused at once, not read until memory runs out.
+    Outcome device = RunHeroArena("--headless --replay /dev/zero");
+    EXPECT_EQ(device.exitCode, 2);
+    EXPECT_EQ(device.output, "hero-arena: /dev/zero: is not a regular file (a device, a pipe or a socket), not an input "
+                             "recording\n");
 }
 
 // Options are checked before the run starts: without a display, a bad file option gives its own line only, not a
