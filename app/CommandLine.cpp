@@ -55,6 +55,11 @@ constexpr float kMinFrameTime = 0.001f;
 constexpr float kMaxFrameTime = engine::Engine::kMaxFrameTime;  // the longest frame the engine counts
 
 std::optional<int> ParseFrameCount(std::string_view text, int min) { return ParseDecimal(text, min, kMaxFrames); }
+// The check of --frames and --at-frame.
+CLI::Validator FrameCount(int min) {
+    return Accepts([min](const std::string& text) { return ParseFrameCount(text, min); },
+                   fmt::format("must be a whole number from {} to {}", min, kMaxFrames));
+}
 std::optional<uint64_t> ParseSeed(std::string_view text) {
     return ParseDecimal<uint64_t>(text, 0, std::numeric_limits<uint64_t>::max());
 }
@@ -98,8 +103,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             ->type_name("FILE.png");
     std::string atFrameText;
     cli.add_option("--at-frame", atFrameText, "Frame written by --screenshot (default 60; the first is 1)")
-        ->check(Accepts([](const std::string& t) { return ParseFrameCount(t, 1); },
-                        fmt::format("must be a whole number from 1 to {}", kMaxFrames)))
+        ->check(FrameCount(1))
         ->needs(screenshot)
         ->type_name("N");
     cli.add_flag("--stats", o.stats,
@@ -109,8 +113,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     std::string framesText;
     CLI::Option* frames =
         cli.add_option("--frames", framesText, "Run N frames of the current scene, then exit 0")
-            ->check(Accepts([](const std::string& t) { return ParseFrameCount(t, 0); },
-                            fmt::format("must be a whole number from 0 to {}", kMaxFrames)))
+            ->check(FrameCount(0))
             ->type_name("N");
     std::string seedText;
     CLI::Option* seed =
