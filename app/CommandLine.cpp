@@ -1,28 +1,79 @@
 #include "app/CommandLine.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "utility/core/EasingTools/EasingTable.h"
 
 #include <CLI/CLI.hpp>
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <sstream>
+#include <string_view>
 
 namespace app {
 
+namespace {
+
+// Plain decimal digits only, within [min, max]. CLI11's own conversion also takes a sign, "0x" and "0b" prefixes,
+// wraps "-1" round to the largest seed and saturates what is too large; a number typed wrong must be refused.
+template <class T>
+std::optional<T> ParseDecimal(std::string_view text, T min, T max) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+// Seconds as digits with one decimal point, within [min, max]: no "nan" or "inf" (a frame time that is not a
+// number stalls the simulation), no exponent, hexadecimal or sign.
+std::optional<float> ParseSeconds(std::string_view text, float min, float max) {
+    const bool plain = text.find_first_not_of("0123456789.") == std::string_view::npos &&
+                       std::count(text.begin(), text.end(), '.') <= 1;
+    if (!plain) return std::nullopt;
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (value < min || value > max) return std::nullopt;
+    return value;
+}
+
+// A CLI11 check that refuses what `parse` cannot read, with `what` as the reason; the option's name comes first.
+template <class Parse>
+CLI::Validator Accepts(Parse parse, std::string what) {
+    // No description: the help shows the option's type name alone.
+    return CLI::Validator([parse, what](std::string& text) { return parse(text) ? std::string() : what; }, "");
+}
+
+constexpr int kMaxFrames = 1 << 30;
+constexpr float kMinFrameTime = 0.001f;
+constexpr float kMaxFrameTime = engine::Engine::kMaxFrameTime;  // the longest frame the engine counts
+
+std::optional<int> ParseFrameCount(std::string_view text, int min) { return ParseDecimal(text, min, kMaxFrames); }
+// The check of --frames and --at-frame.
+CLI::Validator FrameCount(int min) {
+    return Accepts([min](const std::string& text) { return ParseFrameCount(text, min); },
+                   fmt::format("must be a whole number from {} to {}", min, kMaxFrames));
+}
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+    return ParseDecimal<uint64_t>(text, 0, std::numeric_limits<uint64_t>::max());
+}
+std::optional<float> ParseFrameTime(std::string_view text) {
+    return ParseSeconds(text, kMinFrameTime, kMaxFrameTime);
+}
+
+}  // namespace
+
 std::optional<WindowSize> ParseWindowSize(const std::string& text) {
     const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return std::nullopt;
-    auto number = [](const std::string& digits) -> std::optional<int> {
-        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
-            return std::nullopt;
-        const int value = std::stoi(digits);
-        if (value < 1 || value > 16384) return std::nullopt;
-        return value;
-    };
-    const std::optional<int> width = number(text.substr(0, x));
-    const std::optional<int> height = number(text.substr(x + 1));
+    if (x == std::string::npos) return std::nullopt;
+    const std::optional<int> width = ParseDecimal(std::string_view(text).substr(0, x), 1, 16384);
+    const std::optional<int> height = ParseDecimal(std::string_view(text).substr(x + 1), 1, 16384);
     if (!width || !height) return std::nullopt;
     return WindowSize{*width, *height};
 }
@@ -50,20 +101,32 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         cli.add_option("--screenshot", o.screenshotFile,
                        "Run with the fixed frame time, write frame --at-frame as a PNG file, then exit 0")
             ->type_name("FILE.png");
-    cli.add_option("--at-frame", o.screenshotFrame, "Frame written by --screenshot (default 60; the first is 1)")
-        ->check(CLI::Range(1, 1 << 30))
+    std::string atFrameText;
+    cli.add_option("--at-frame", atFrameText, "Frame written by --screenshot (default 60; the first is 1)")
+        ->check(FrameCount(1))
         ->needs(screenshot)
         ->type_name("N");
-    cli.add_flag("--stats", o.stats, "Print the frame rate and the mean, p99 and worst frame time once a second and at exit");
+    cli.add_flag("--stats", o.stats,
+                 "Print the frame rate and the mean, p99 and worst frame time once a second and at exit");
     headless->excludes(window)->excludes(screenshot);
-    cli.add_option("--frames", o.frames, "Run N frames of the current scene, then exit 0")
-        ->check(CLI::Range(0, 1 << 30))
-        ->type_name("N");
-    cli.add_option("--seed", o.seed, "Seed of the random generators (default: 0 headless and for screenshots, the clock otherwise)")
-        ->type_name("N");
-    cli.add_option("--frame-time", o.frameTime, "Fixed frame time of headless runs and screenshots, in seconds (default 1/60)")
-        ->check(CLI::Range(0.001f, 1.0f / 3.0f))
-        ->type_name("SECONDS");
+    // Numbers are read as text and converted here: see ParseDecimal.
+    std::string framesText;
+    CLI::Option* frames =
+        cli.add_option("--frames", framesText, "Run N frames of the current scene, then exit 0")
+            ->check(FrameCount(0))
+            ->type_name("N");
+    std::string seedText;
+    CLI::Option* seed =
+        cli.add_option("--seed", seedText,
+                       "Seed of the random generators (default: 0 headless and for screenshots, the clock otherwise)")
+            ->check(Accepts(ParseSeed, "must be a whole number from 0 to 18446744073709551615"))
+            ->type_name("N");
+    std::string frameTimeText;
+    CLI::Option* frameTime =
+        cli.add_option("--frame-time", frameTimeText,
+                       "Fixed frame time of headless runs and screenshots, in seconds (default 1/60)")
+            ->check(Accepts(ParseFrameTime, "must be seconds from 0.001 to 1/3, written as a decimal (0.02)"))
+            ->type_name("SECONDS");
     cli.add_option("--data-dir", o.dataDir,
                    "Folder for saves and logs (default: $XDG_DATA_HOME/hero-arena, else ~/.local/share/hero-arena)")
         ->type_name("DIR");
@@ -105,6 +168,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     engine::ParseLogLevel(level, o.logLevel);
     if (!windowText.empty()) o.window = ParseWindowSize(windowText);
+    if (!atFrameText.empty()) o.screenshotFrame = *ParseFrameCount(atFrameText, 1);
+    if (frames->count() > 0) o.frames = ParseFrameCount(framesText, 0);
+    if (seed->count() > 0) o.seed = ParseSeed(seedText);
+    if (frameTime->count() > 0) o.frameTime = *ParseFrameTime(frameTimeText);
     if (o.recordFile && o.replayFile) {
         result.exitCode = 2;
         result.outputIsError = true;

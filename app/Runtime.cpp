@@ -55,17 +55,17 @@ int Refuse(const std::string& message) {
 
 // The data folder (saves, logs), created when missing. Empty when it cannot be used.
 std::optional<std::filesystem::path> PrepareDataFolder(const Options& options, std::string& problem) {
-    engine::DataFolderResult resolved = engine::DataFolder::Resolve(options.dataDir);
+    engine::Result<std::filesystem::path> resolved = engine::DataFolder::Resolve(options.dataDir);
     if (!resolved) {
-        problem = resolved.message;
+        problem = resolved.Message();
         return std::nullopt;
     }
-    engine::DataFolderResult ensured = engine::DataFolder::Ensure(resolved.path);
+    engine::Result<std::filesystem::path> ensured = engine::DataFolder::Ensure(*resolved);
     if (!ensured) {
-        problem = ensured.message;
+        problem = ensured.Message();
         return std::nullopt;
     }
-    return ensured.path;
+    return *ensured;
 }
 
 // The saved progress. A damaged file has been moved aside by Open (and logged); a file that cannot be opened at
@@ -147,6 +147,41 @@ int Run(const Options& options) {
             return Refuse("--scene: no scene called '" + *options.scene + "' (the scenes are " + SceneList() + ")");
     }
 
+    // Every option is checked before the window: a refusal is then the only line, never after one about the
+    // display, and no window opens only to close again.
+    //
+    // Headless runs and screenshots are reproducible by default; a windowed run logs its seed so it can be replayed.
+    std::optional<uint64_t> seed = options.seed;
+    if (!seed && (options.headless || options.screenshotFile)) seed = 0;
+    float frameTime = options.frameTime;
+    std::optional<int> frameBudget = options.frames;
+
+    // Input: live events (pushed by the window), or a recording played back, optionally recorded to a file.
+    engine::LiveInputSource liveInput;
+    engine::ReplayInputSource replay;
+    engine::InputRecorder recorder;
+    engine::InputSystem input(&liveInput);
+    if (options.replayFile) {
+        if (engine::Status loaded = replay.Load(*options.replayFile); !loaded) return Refuse(loaded.Message());
+        // A replay reproduces the recorded run: its seed and frame time, and (unless told) its length.
+        if (options.seed && *options.seed != replay.header().seed)
+            engine::Log::Warning("hero-arena: --seed {0} ignored; the replay was recorded with seed {1}", *options.seed,
+                                 replay.header().seed);
+        seed = replay.header().seed;
+        frameTime = replay.header().frameTime;
+        if (!frameBudget) frameBudget = replay.lastFrame();
+        input.SetSource(&replay);
+    }
+    std::string folderProblem;
+    std::optional<std::filesystem::path> dataFolder = PrepareDataFolder(options, folderProblem);
+    if (!dataFolder && options.dataDir) return Refuse("--data-dir: " + folderProblem);
+    if (options.recordFile) {
+        if (!seed) seed = ClockSeed();  // a windowed run's, written before the window opens
+        if (engine::Status opened = recorder.Open(*options.recordFile, {*seed, frameTime}); !opened)
+            return Refuse(opened.Message());
+        input.SetRecorder(&recorder);
+    }
+
     // A window unless told otherwise. Without a display a plain run goes on headless; a screenshot cannot.
     Display display;
     if (!options.headless) {
@@ -158,38 +193,11 @@ int Run(const Options& options) {
     }
     const bool headless = !display.window;
     engine::Application::isHeadless = headless;
+    if (!seed) seed = headless ? 0 : ClockSeed();
+    // A run that must repeat: headless, a screenshot, recorded or replayed.
+    const bool repeatable = headless || options.screenshotFile || options.recordFile || options.replayFile;
 
-    // Headless runs and screenshots are reproducible by default; a windowed run logs its seed so it can be replayed.
-    const bool repeatable = headless || options.screenshotFile.has_value();
-    uint64_t seed = options.seed.value_or(repeatable ? 0 : ClockSeed());
-    float frameTime = options.frameTime;
-    std::optional<int> frameBudget = options.frames;
-
-    // Input: live events (pushed by the window), or a recording played back, optionally recorded to a file.
-    engine::LiveInputSource liveInput;
-    engine::ReplayInputSource replay;
-    engine::InputRecorder recorder;
-    engine::InputSystem input(&liveInput);
-    if (options.replayFile) {
-        if (engine::InputFileResult loaded = replay.Load(*options.replayFile); !loaded) return Refuse(loaded.message);
-        // A replay reproduces the recorded run: its seed and frame time, and (unless told) its length.
-        if (options.seed && *options.seed != replay.header().seed)
-            engine::Log::Warning("hero-arena: --seed {0} ignored; the replay was recorded with seed {1}", *options.seed,
-                                 replay.header().seed);
-        seed = replay.header().seed;
-        frameTime = replay.header().frameTime;
-        if (!frameBudget) frameBudget = replay.lastFrame();
-        input.SetSource(&replay);
-    }
-    if (options.recordFile) {
-        if (engine::InputFileResult opened = recorder.Open(*options.recordFile, {seed, frameTime}); !opened)
-            return Refuse(opened.message);
-        input.SetRecorder(&recorder);
-    }
-    std::string folderProblem;
-    std::optional<std::filesystem::path> dataFolder = PrepareDataFolder(options, folderProblem);
     if (!dataFolder) {
-        if (options.dataDir) return Refuse("--data-dir: " + folderProblem);
         engine::Log::Warning("hero-arena: no data folder ({0})", folderProblem);
     } else {
         engine::Application::persistentDataPath = dataFolder->string();
@@ -199,11 +207,11 @@ int Run(const Options& options) {
     std::unique_ptr<engine::KeyValueStore> store = OpenStore(dataFolder);
     engine::Prefs::Use(store.get());
 
-    engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), seed);
-    engine::Random::InitState(seed);
+    engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), *seed);
+    engine::Random::InitState(*seed);
     // The utility library's per-call generators follow the clock in play, but a run that must repeat
     // (headless, a screenshot, recorded or replayed) draws them from the seed too.
-    if (repeatable || options.recordFile || options.replayFile) PlovanLibrary::Core::ClockRandom::SetSeed(seed);
+    if (repeatable) PlovanLibrary::Core::ClockRandom::SetSeed(*seed);
 
     // Rumble where a device offers it; the log backend otherwise.
     std::unique_ptr<engine::SdlHaptics> rumble = headless ? nullptr : engine::SdlHaptics::OpenFirstDevice();
@@ -225,7 +233,7 @@ int Run(const Options& options) {
     loop.frameBudget = frameBudget;
     loop.frameTime = frameTime;
     // A run that must repeat counts every frame as the fixed frame time, in a window too.
-    loop.fixedFrameTime = repeatable || options.recordFile || options.replayFile;
+    loop.fixedFrameTime = repeatable;
     loop.screenshotFile = options.screenshotFile;
     loop.screenshotFrame = options.screenshotFrame;
     loop.stats = options.stats;
@@ -233,8 +241,8 @@ int Run(const Options& options) {
     int exitCode = headless ? RunHeadless(engine, loop)
                             : RunInWindow(engine, *display.window, *display.renderer,
                                           options.replayFile ? nullptr : &liveInput, loop);
-    if (engine::InputFileResult closed = recorder.Close(); !closed) {
-        engine::Log::Error("hero-arena: {0}", closed.message);
+    if (engine::Status closed = recorder.Close(); !closed) {
+        engine::Log::Error("hero-arena: {0}", closed.Message());
         exitCode = std::max(exitCode, 1);
     }
     if (!store->Save()) exitCode = std::max(exitCode, 1);  // a clean exit flushes; a failed flush is not a success

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -27,7 +28,8 @@ Engine& Engine::Current() {
 }
 
 void Engine::RunFrame(float deltaTime) {
-    const float frameTime = std::clamp(deltaTime, 0.0f, kMaxFrameTime);
+    // A frame time that is not a number would pass the clamp and make every time after it NaN: it counts as none.
+    const float frameTime = std::isnan(deltaTime) ? 0.0f : std::clamp(deltaTime, 0.0f, kMaxFrameTime);
     const double scaled = double(frameTime) * double(std::max(Time::timeScale, 0.0f));
     m_time += scaled;
     m_unscaledTime += frameTime;

@@ -36,6 +36,20 @@ std::optional<float> ParseFinite(std::string_view word) {
     return value;
 }
 
+// A word of the file as a message quotes it: bytes that would garble a terminal (control characters, the quote
+// and the backslash) are shown as \xNN, so what a refusal prints is plain text whatever the file holds.
+std::string Quoted(std::string_view word) {
+    std::string out = "'";
+    for (char c : word) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '\'' || c == '\\')
+            out += fmt::format("\\x{:02X}", byte);
+        else
+            out.push_back(c);
+    }
+    return out + "'";
+}
+
 std::optional<InputEventType> EventTypeFromName(std::string_view word) {
     for (InputEventType type : {InputEventType::PointerDown, InputEventType::PointerMove, InputEventType::PointerUp,
                                 InputEventType::KeyDown, InputEventType::KeyUp}) {
@@ -49,7 +63,7 @@ class Parser {
 public:
     explicit Parser(std::string_view name) : m_name(name) {}
 
-    InputFileResult Run(std::string_view text, InputRecording& out) {
+    Status Run(std::string_view text, InputRecording& out) {
         InputRecording recording;
         enum class Expect { Magic, Seed, FrameTime, Events, Nothing } expect = Expect::Magic;
         size_t start = 0;
@@ -61,6 +75,10 @@ public:
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             start = end + 1;
             m_line = ++lineCount;
+            if (line.size() > kMaxInputLineBytes) {
+                Fail(fmt::format("line longer than {} bytes", kMaxInputLineBytes));
+                return m_failure;
+            }
 
             const std::vector<std::string_view> words = Words(line);
             if (expect != Expect::Magic && (words.empty() || words[0].starts_with('#'))) continue;  // blank, comment
@@ -90,17 +108,19 @@ public:
                     return m_failure;
             }
         }
-        if (lineCount == 0) return InputFileResult::Failure(fmt::format("{}: empty file, not an input recording", m_name));
+        if (lineCount == 0)
+            return Status::Failure(fmt::format("{}: empty file, not an input recording", m_name));
         if (expect == Expect::Seed || expect == Expect::FrameTime) {
-            return InputFileResult::Failure(fmt::format(
-                "{}: ends after line {} before its header is complete; the recording was cut short", m_name, lineCount));
+            return Status::Failure(
+                fmt::format("{}: ends after line {} before its header is complete; the recording was cut short",
+                            m_name, lineCount));
         }
         if (expect != Expect::Nothing) {
-            return InputFileResult::Failure(fmt::format(
+            return Status::Failure(fmt::format(
                 "{}: ends after line {} without its 'end' line; the recording was cut short", m_name, lineCount));
         }
         out = std::move(recording);
-        return InputFileResult::Success();
+        return Status::Ok();
     }
 
 private:
@@ -110,7 +130,7 @@ private:
                                     kInputFileVersion));
         }
         const auto version = ParseWhole<int>(words[1]);
-        if (!version) return Fail(fmt::format("bad format version '{}'", words[1]));
+        if (!version) return Fail(fmt::format("bad format version {}", Quoted(words[1])));
         if (*version != kInputFileVersion) {
             return Fail(fmt::format("input recording of format version {}; this build reads version {}", *version,
                                     kInputFileVersion));
@@ -121,7 +141,7 @@ private:
     bool ReadSeed(const std::vector<std::string_view>& words, InputFileHeader& header) {
         if (words.size() != 2 || words[0] != "seed") return Fail("expected the header line 'seed N'");
         const auto seed = ParseWhole<uint64_t>(words[1]);
-        if (!seed) return Fail(fmt::format("bad seed '{}' (a whole number from 0 to 2^64 - 1)", words[1]));
+        if (!seed) return Fail(fmt::format("bad seed {} (a whole number from 0 to 2^64 - 1)", Quoted(words[1])));
         header.seed = *seed;
         return true;
     }
@@ -130,7 +150,7 @@ private:
         if (words.size() != 2 || words[0] != "frame-time") return Fail("expected the header line 'frame-time SECONDS'");
         const auto seconds = ParseFinite(words[1]);
         if (!seconds || *seconds <= 0.0f) {
-            return Fail(fmt::format("bad frame time '{}' (seconds, more than 0)", words[1]));
+            return Fail(fmt::format("bad frame time {} (seconds, more than 0)", Quoted(words[1])));
         }
         header.frameTime = *seconds;
         return true;
@@ -138,7 +158,7 @@ private:
 
     bool ReadFrameNumber(std::string_view word, int& frame) {
         const auto value = ParseWhole<int>(word);
-        if (!value || *value < 1) return Fail(fmt::format("bad frame number '{}' (a whole number from 1)", word));
+        if (!value || *value < 1) return Fail(fmt::format("bad frame number {} (a whole number from 1)", Quoted(word)));
         if (*value < m_lastFrame) {
             return Fail(fmt::format("frame {} comes after frame {}; frames must not go back", *value, m_lastFrame));
         }
@@ -151,21 +171,22 @@ private:
         if (!ReadFrameNumber(words[0], frame)) return false;
         if (words.size() < 2) return Fail("expected an event after the frame number");
         const auto type = EventTypeFromName(words[1]);
-        if (!type) return Fail(fmt::format("unknown event '{}'", words[1]));
+        if (!type) return Fail(fmt::format("unknown event {}", Quoted(words[1])));
 
         InputEvent event;
         event.type = *type;
         if (event.isPointer()) {
-            if (words.size() != 4) return Fail(fmt::format("'{}' takes an x and a y position in pixels", words[1]));
+            if (words.size() != 4)
+                return Fail(fmt::format("{} takes an x and a y position in pixels", Quoted(words[1])));
             const auto x = ParseFinite(words[2]);
-            if (!x) return Fail(fmt::format("bad x position '{}'", words[2]));
+            if (!x) return Fail(fmt::format("bad x position {}", Quoted(words[2])));
             const auto y = ParseFinite(words[3]);
-            if (!y) return Fail(fmt::format("bad y position '{}'", words[3]));
+            if (!y) return Fail(fmt::format("bad y position {}", Quoted(words[3])));
             event.position = Vector2(*x, *y);
         } else {
-            if (words.size() != 3) return Fail(fmt::format("'{}' takes one key name", words[1]));
+            if (words.size() != 3) return Fail(fmt::format("{} takes one key name", Quoted(words[1])));
             const auto key = KeyFromName(words[2]);
-            if (!key) return Fail(fmt::format("unknown key '{}'", words[2]));
+            if (!key) return Fail(fmt::format("unknown key {}", Quoted(words[2])));
             event.key = *key;
         }
         m_lastFrame = frame;
@@ -176,7 +197,7 @@ private:
     bool ReadEnd(const std::vector<std::string_view>& words, InputRecording& recording) {
         if (words.size() != 2) return Fail("expected 'end N' with N the last frame recorded");
         const auto last = ParseWhole<int>(words[1]);
-        if (!last || *last < 0) return Fail(fmt::format("bad last frame '{}' (a whole number from 0)", words[1]));
+        if (!last || *last < 0) return Fail(fmt::format("bad last frame {} (a whole number from 0)", Quoted(words[1])));
         if (*last < m_lastFrame) {
             return Fail(fmt::format("the recording ends at frame {} but has events in frame {}", *last, m_lastFrame));
         }
@@ -185,19 +206,19 @@ private:
     }
 
     bool Fail(std::string what) {
-        m_failure = InputFileResult::Failure(fmt::format("{}:{}: {}", m_name, m_line, what));
+        m_failure = Status::Failure(fmt::format("{}:{}: {}", m_name, m_line, what));
         return false;
     }
 
     std::string_view m_name;
     int m_line = 0;
     int m_lastFrame = 0;  // frame of the last event read
-    InputFileResult m_failure;
+    Status m_failure = Status::Ok();
 };
 
 }  // namespace
 
-InputFileResult ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out) {
+Status ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out) {
     return Parser(name).Run(text, out);
 }
 

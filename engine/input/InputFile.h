@@ -2,8 +2,10 @@
 // The recording file: a versioned, line-based text file of a run's input, written by InputRecorder and read by
 // ReplayInputSource. Its layout is described in README.md beside this file.
 
+#include "engine/core/Status.h"
 #include "engine/input/InputEvent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +17,11 @@ namespace engine {
 inline constexpr std::string_view kInputFileMagic = "hero-arena-input";
 /// The format version this build writes and the only one it reads.
 inline constexpr int kInputFileVersion = 1;
+/// The largest recording a replay reads. An hour at 60 frames per second with the pointer moving every frame is
+/// about 8 MB, so this leaves room for four; anything larger is not a recording and is refused unread.
+inline constexpr size_t kMaxInputFileBytes = size_t(32) << 20;
+/// The longest line a recording may hold. Event lines are under 60 bytes; the rest is room for comments.
+inline constexpr size_t kMaxInputLineBytes = 4096;
 
 /// What a replay needs besides the events: the run's random seed and its fixed frame time.
 struct InputFileHeader {
@@ -39,19 +46,9 @@ struct InputRecording {
     int lastFrame = 0;
 };
 
-/// Outcome of reading or writing a recording; `message` says what went wrong, naming the file and the line.
-struct [[nodiscard]] InputFileResult {
-    bool ok = true;
-    std::string message;
-
-    static InputFileResult Success() { return {}; }
-    static InputFileResult Failure(std::string message) { return {false, std::move(message)}; }
-    explicit operator bool() const { return ok; }
-};
-
 /// Reads a whole recording from `text`. Messages start with `name` (the file's path) and the line number.
 /// On failure `out` is left as it was.
-InputFileResult ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out);
+Status ParseInputRecording(std::string_view text, std::string_view name, InputRecording& out);
 
 /// The three header lines, each ending in a newline.
 std::string FormatInputHeader(const InputFileHeader& header);

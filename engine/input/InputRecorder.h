@@ -20,7 +20,7 @@ public:
     InputRecorder& operator=(const InputRecorder&) = delete;
 
     /// Creates (or empties) `path` and writes the header. Fails with a message when the file cannot be created.
-    InputFileResult Open(const std::filesystem::path& path, const InputFileHeader& header);
+    Status Open(const std::filesystem::path& path, const InputFileHeader& header);
     /// Between a successful Open and Close.
     bool isOpen() const { return m_file.is_open(); }
     /// Appends the events of frame `frame` (none is fine: the frame still counts towards the last frame).
@@ -28,7 +28,7 @@ public:
     void Record(int frame, std::span<const InputEvent> events);
     /// Writes the closing line, flushes and closes. Fails with a message when the file could not be written.
     /// Nothing to do (success) when it is not open.
-    InputFileResult Close();
+    Status Close();
 
     /// The file last opened.
     const std::filesystem::path& path() const { return m_path; }

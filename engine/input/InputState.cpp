@@ -4,8 +4,8 @@ namespace engine {
 
 void InputState::BeginFrame() {
     m_events.clear();
-    m_bPointerWentDown = false;
-    m_bPointerWentUp = false;
+    m_pointerWentDown = false;
+    m_pointerWentUp = false;
     m_keysWentDown.reset();
     m_keysWentUp.reset();
 }
@@ -15,9 +15,9 @@ void InputState::Apply(const InputEvent& event) {
     switch (event.type) {
         case InputEventType::PointerDown:
             m_pointerPosition = event.position;
-            if (!m_bPointerIsDown) {
-                m_bPointerIsDown = true;
-                m_bPointerWentDown = true;
+            if (!m_pointerIsDown) {
+                m_pointerIsDown = true;
+                m_pointerWentDown = true;
             }
             break;
         case InputEventType::PointerMove:
@@ -25,9 +25,9 @@ void InputState::Apply(const InputEvent& event) {
             break;
         case InputEventType::PointerUp:
             m_pointerPosition = event.position;
-            if (m_bPointerIsDown) {
-                m_bPointerIsDown = false;
-                m_bPointerWentUp = true;
+            if (m_pointerIsDown) {
+                m_pointerIsDown = false;
+                m_pointerWentUp = true;
             }
             break;
         case InputEventType::KeyDown:

@@ -21,11 +21,11 @@ public:
     void Apply(const InputEvent& event);
 
     /// The primary pointer went down this frame.
-    bool pointerWentDown() const { return m_bPointerWentDown; }
+    bool pointerWentDown() const { return m_pointerWentDown; }
     /// The primary pointer is down this frame; also in the frame it went down, even if it went up again in it.
-    bool pointerHeld() const { return m_bPointerIsDown || m_bPointerWentDown; }
+    bool pointerHeld() const { return m_pointerIsDown || m_pointerWentDown; }
     /// The primary pointer went up this frame.
-    bool pointerWentUp() const { return m_bPointerWentUp; }
+    bool pointerWentUp() const { return m_pointerWentUp; }
     /// Pixels from the bottom-left corner: where the last pointer event of this or an earlier frame was.
     Vector2 pointerPosition() const { return m_pointerPosition; }
 
@@ -45,9 +45,9 @@ private:
 
     std::vector<InputEvent> m_events;
     Vector2 m_pointerPosition{0.0f, 0.0f};
-    bool m_bPointerIsDown = false;  // after the last event applied
-    bool m_bPointerWentDown = false;
-    bool m_bPointerWentUp = false;
+    bool m_pointerIsDown = false;  // after the last event applied
+    bool m_pointerWentDown = false;
+    bool m_pointerWentUp = false;
     std::bitset<kKeyCount> m_keysDown;  // after the last event applied
     std::bitset<kKeyCount> m_keysWentDown;
     std::bitset<kKeyCount> m_keysWentUp;

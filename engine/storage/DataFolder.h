@@ -2,6 +2,8 @@
 // The folder the game keeps its persistent data in (prefs.sqlite, the log): --data-dir when given, else
 // $XDG_DATA_HOME/hero-arena, else ~/.local/share/hero-arena.
 
+#include "engine/core/Status.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,15 +13,6 @@ namespace engine {
 
 /// Looks up an environment variable by name; nullopt when it is not set.
 using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
-
-/// Outcome of resolving or creating the data folder; without `ok`, `message` says what is wrong.
-struct [[nodiscard]] DataFolderResult {
-    bool ok = false;
-    std::filesystem::path path;
-    std::string message;
-
-    explicit operator bool() const { return ok; }
-};
 
 class DataFolder {
 public:
@@ -34,10 +27,10 @@ public:
     /// `dataDirOption` as given when present (a relative one stays relative to the working folder); else
     /// $XDG_DATA_HOME/hero-arena when XDG_DATA_HOME is an absolute path (empty or relative is ignored); else
     /// $HOME/.local/share/hero-arena. Fails when the option is empty or none of the three is usable.
-    static DataFolderResult Resolve(const std::optional<std::filesystem::path>& dataDirOption,
+    static Result<std::filesystem::path> Resolve(const std::optional<std::filesystem::path>& dataDirOption,
                                     const EnvironmentLookup& environment = SystemEnvironment);
     /// Creates `folder` and its parents when missing; fails when it cannot, or when `folder` is not a folder.
-    static DataFolderResult Ensure(const std::filesystem::path& folder);
+    static Result<std::filesystem::path> Ensure(const std::filesystem::path& folder);
     /// `folder`/prefs.sqlite.
     static std::filesystem::path PrefsFile(const std::filesystem::path& folder) { return folder / kPrefsFileName; }
 };

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -119,7 +120,8 @@ Probe Prepare(sqlite3* db, bool inMemory) {
     if (!schema.rows.empty()) {
         const std::string& type = schema.rows[0][0];
         if (type != "table")
-            return {Verdict::Damaged, "prefs is " + std::string(type == "index" ? "an " : "a ") + type + ", not a table"};
+            return {Verdict::Damaged,
+                    "prefs is " + std::string(type == "index" ? "an " : "a ") + type + ", not a table"};
         Rows columns = Query(db, "PRAGMA table_info(prefs)");
         if (columns.rc != SQLITE_OK) return FromError(db, columns.rc);
         if (!HasExpectedShape(columns.rows))
@@ -345,17 +347,20 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 void KeyValueStore::DeleteAll() { Write(m_deleteAll, "delete all keys", {}); }
 
 bool KeyValueStore::Save() {
-    if (!m_bInTransaction) return true;
+    // A write rolled back since the last Save (a full disk while writing) lost what came before it: this Save
+    // cannot make those writes durable, so it reports the loss once, whatever becomes of the later ones.
+    const bool lost = std::exchange(m_writesLost, false);
+    if (!m_inTransaction) return !lost;
     int rc = sqlite3_step(m_commit);
     sqlite3_reset(m_commit);
     if (rc == SQLITE_DONE) {
-        m_bInTransaction = false;
-        return true;
+        m_inTransaction = false;
+        return !lost;
     }
     // Some failures (a full disk, an I/O error) roll the transaction back; the writes since the last Save are
     // then gone, and the log has to say so.
     if (sqlite3_get_autocommit(m_db)) {
-        m_bInTransaction = false;
+        m_inTransaction = false;
         Log::Error("KeyValueStore: could not save {0}: {1}; the writes since the last save were lost",
                    Name(), sqlite3_errmsg(m_db));
     } else {
@@ -366,14 +371,14 @@ bool KeyValueStore::Save() {
 }
 
 bool KeyValueStore::BeginWrites() {
-    if (m_bInTransaction) return true;
+    if (m_inTransaction) return true;
     int rc = sqlite3_step(m_begin);
     sqlite3_reset(m_begin);
     if (rc != SQLITE_DONE) {
         Log::Error("KeyValueStore: could not start writing to {0}: {1}", Name(), sqlite3_errmsg(m_db));
         return false;
     }
-    m_bInTransaction = true;
+    m_inTransaction = true;
     return true;
 }
 
@@ -384,7 +389,8 @@ void KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what, std::s
             Log::Error("KeyValueStore: could not {0} \"{1}\" in {2}: {3}", what, key, Name(),
                        sqlite3_errmsg(m_db));
             if (sqlite3_get_autocommit(m_db)) {
-                m_bInTransaction = false;
+                m_inTransaction = false;
+                m_writesLost = true;
                 Log::Error("KeyValueStore: the writes to {0} since the last save were lost", Name());
             }
         }

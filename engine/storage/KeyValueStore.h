@@ -55,7 +55,8 @@ public:
     /// Removes every key.
     void DeleteAll();
     /// Makes every write so far durable (it survives the process being killed). False, with an error line, when
-    /// the file could not be written; the writes then stay visible and the next Save tries again.
+    /// the file could not be written; the writes then stay visible and the next Save tries again. False too when
+    /// SQLite rolled a write back since the last Save (a full disk): the writes before it are lost, not saved.
     bool Save();
 
     /// The file behind the store; empty for an in-memory store.
@@ -70,7 +71,8 @@ private:
 
     sqlite3* m_db = nullptr;
     std::filesystem::path m_file;
-    bool m_bInTransaction = false;  // a write since the last Save holds a transaction open
+    bool m_inTransaction = false;  // a write since the last Save holds a transaction open
+    bool m_writesLost = false;     // a write since the last Save was rolled back, and the writes before it
     std::string m_prepareError;  // empty once every statement is prepared
     sqlite3_stmt* m_get = nullptr;
     sqlite3_stmt* m_set = nullptr;

@@ -5,9 +5,16 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include <fcntl.h>
+#include <stdlib.h>  // mkstemp
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,6 +42,35 @@ std::string_view RefusalOf(std::string_view saveName) {
     if (saveName.find_first_of("/\\") != std::string_view::npos) return "it contains a path separator";
     if (saveName.find("..") != std::string_view::npos) return "it contains \"..\"";
     if (saveName == ".") return "it names the save folder itself";
+    return {};
+}
+
+// Writes `bytes` to a fresh file beside `path`, flushes it to the disk, then renames it over `path`: a kill or a
+// full disk at any moment leaves either the old file or the new one, whole. Why it failed; empty on success.
+std::string ReplaceFile(const fs::path& path, std::string_view bytes) {
+    std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".saving-XXXXXX")).string();
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return fmt::format("cannot create a file beside it: {}", std::strerror(errno));
+    std::string why;
+    for (size_t written = 0; written < bytes.size() && why.empty();) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n > 0)
+            written += static_cast<size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            why = std::strerror(errno);
+    }
+    if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (!why.empty()) {
+        ::unlink(temporary.c_str());
+        return why;
+    }
+    // The rename itself reaches the disk with the folder's entry; without it a power cut may bring the old back.
+    if (const int folder = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return {};
 }
 
@@ -81,11 +117,8 @@ bool IOManager::WriteText(std::string_view saveName, const std::string& text) {
     }
     CheckDirectory(saveName);
     const fs::path path = SavePath(saveName);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out) {
-        engine::Log::Error("IOManager: cannot write {0}", path.string());
+    if (std::string why = ReplaceFile(path, *bytes); !why.empty()) {
+        engine::Log::Error("IOManager: cannot write {0}: {1}; the previous save is kept", path.string(), why);
         return false;
     }
     return true;

@@ -26,8 +26,9 @@ public:
     /// Creates the save folder when it does not exist (`saveName` is not used).
     void CheckDirectory(std::string_view saveName);
 
-    /// Writes the JSON text of `scriptable` to the file `saveName` in the save folder, replacing it. False, with an
-    /// error line, when the name is refused, the text cannot be made or the file cannot be written.
+    /// Writes the JSON text of `scriptable` to the file `saveName` in the save folder, replacing it whole: the new
+    /// file is written and flushed beside it, then renamed over it. False, with an error line, when the name is
+    /// refused, the text cannot be made or the file cannot be written; the previous file is then left as it was.
     template <engine::HasSerializedFields T>
     bool Save(std::string_view saveName, const T& scriptable) {
         if (!AcceptSaveName(saveName)) return false;

@@ -1,46 +1,33 @@
 // The command line as a player or a script meets it: the real binary, its output and its exit codes.
 #include "app/CommandLine.h"
+#include "tests/app/BinaryRun.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;  // stdout and stderr together
-};
-
-// Runs hero-arena with its default data folder inside the temporary folder, never the user's own.
-Outcome RunBinary(const std::string& arguments) {
-    const std::filesystem::path xdg = std::filesystem::temp_directory_path() / "hero-arena-cli-xdg";
-    std::string command = "XDG_DATA_HOME=" + xdg.string() + " " + std::string(HERO_ARENA_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, "popen failed"};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using test::Outcome;
+using test::RunHeroArena;
+using test::TempFolder;
 
 TEST(CommandLine, VersionAndHelpExitZero) {
-    Outcome version = RunBinary("--version");
+    Outcome version = RunHeroArena("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output, "hero-arena 0.1.0\n");
-    Outcome help = RunBinary("--help");
+    Outcome help = RunHeroArena("--help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* option : {"--data-dir", "--seed", "--headless", "--frames", "--log-level", "--record", "--replay"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLine, EasingTablePrintsEveryFunctionAsCsvAndExitsZero) {
-    Outcome table = RunBinary("--easing-table");
+    Outcome table = RunHeroArena("--easing-table");
     EXPECT_EQ(table.exitCode, 0);
     EXPECT_TRUE(table.output.starts_with("function,x,value\nEaseLinear,0,0\n")) << table.output.substr(0, 80);
     EXPECT_EQ(std::count(table.output.begin(), table.output.end(), '\n'), 1 + 31 * 101);
@@ -48,7 +35,7 @@ TEST(CommandLine, EasingTablePrintsEveryFunctionAsCsvAndExitsZero) {
 }
 
 TEST(CommandLine, HeadlessRunOfSixHundredFramesExitsZero) {
-    Outcome run = RunBinary("--headless --frames 600 --log-level warning");
+    Outcome run = RunHeroArena("--headless --frames 600 --log-level warning");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -67,20 +54,64 @@ TEST(CommandLine, BadOptionsGiveOneLineNamingTheOptionAndExitCodeTwo) {
         {"--headless --frames", "--frames"},
     };
     for (const Case& c : cases) {
-        Outcome run = RunBinary(c.arguments);
+        Outcome run = RunHeroArena(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments;
         EXPECT_NE(run.output.find(c.named), std::string::npos) << c.arguments << ": " << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.arguments << ": " << run.output;
     }
 }
 
+app::ParseResult Parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "hero-arena");
+    return app::ParseCommandLine(int(arguments.size()), arguments.data());
+}
+
+// Numbers are plain decimals within their option's range: no sign, no hexadecimal, nothing that wraps around or
+// saturates, and no frame time that is not a number (it would stall the simulation).
+TEST(CommandLine, NumbersOtherThanPlainDecimalsInRangeAreRefusedNamingTheOption) {
+    struct Case {
+        const char* option;
+        const char* value;
+    };
+    const Case refused[] = {
+        {"--seed", "-1"},         {"--seed", "18446744073709551616"}, {"--seed", "99999999999999999999999"},
+        {"--seed", "0x10"},       {"--seed", "+5"},                   {"--seed", " 5"},
+        {"--seed", "5 "},         {"--seed", "1e3"},                  {"--seed", ""},
+        {"--frames", "0x10"},     {"--frames", "+5"},                 {"--frames", "1073741825"},
+        {"--frames", "010000000000"},
+        {"--at-frame", "0x10"},
+        {"--frame-time", "nan"},  {"--frame-time", "NaN"},            {"--frame-time", "-nan"},
+        {"--frame-time", "inf"},  {"--frame-time", "0x1p-5"},         {"--frame-time", "+0.02"},
+        {"--frame-time", "0.0001"}, {"--frame-time", "0.5"},          {"--frame-time", "0.02s"},
+    };
+    for (const Case& c : refused) {
+        std::vector<const char*> arguments = {c.option, c.value};
+        if (std::string(c.option) == "--at-frame") arguments.insert(arguments.begin(), {"--screenshot", "a.png"});
+        app::ParseResult parsed = Parse(arguments);
+        ASSERT_TRUE(parsed.exitCode) << c.option << " '" << c.value << "' was accepted";
+        EXPECT_EQ(*parsed.exitCode, 2);
+        EXPECT_NE(parsed.output.find(c.option), std::string::npos) << parsed.output;
+        EXPECT_EQ(std::count(parsed.output.begin(), parsed.output.end(), '\n'), 1) << parsed.output;
+    }
+
+    app::ParseResult edges =
+        Parse({"--seed", "18446744073709551615", "--frames", "1073741824", "--frame-time", "0.001"});
+    ASSERT_FALSE(edges.exitCode) << edges.output;
+    EXPECT_EQ(edges.options.seed, 18446744073709551615u);
+    EXPECT_EQ(edges.options.frames, 1 << 30);
+    EXPECT_FLOAT_EQ(edges.options.frameTime, 0.001f);
+    app::ParseResult zeros = Parse({"--seed", "0", "--frames", "0", "--frame-time", "0.25"});
+    ASSERT_FALSE(zeros.exitCode) << zeros.output;
+    EXPECT_EQ(zeros.options.seed, 0u);
+    EXPECT_EQ(zeros.options.frames, 0);
+}
+
 TEST(CommandLine, ARecordedRunReplaysAndABadReplayFileIsRefusedWithExitCodeTwo) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hero-arena-cli-test";
-    std::filesystem::create_directories(folder);
+    const TempFolder folder("hero-arena-cli");
     const std::filesystem::path recording = folder / "run.input";
-    Outcome record = RunBinary("--headless --frames 30 --seed 5 --log-level warning --record " + recording.string());
+    Outcome record = RunHeroArena("--headless --frames 30 --seed 5 --log-level warning --record " + recording.string());
     ASSERT_EQ(record.exitCode, 0) << record.output;
-    Outcome replay = RunBinary("--headless --log-level warning --replay " + recording.string());
+    Outcome replay = RunHeroArena("--headless --log-level warning --replay " + recording.string());
     EXPECT_EQ(replay.exitCode, 0) << replay.output;
 
     struct Case {
@@ -93,30 +124,53 @@ TEST(CommandLine, ARecordedRunReplaysAndABadReplayFileIsRefusedWithExitCodeTwo) 
     };
     const std::filesystem::path bad = folder / "run.bad";
     for (const Case& c : cases) {
-        FILE* file = std::fopen(bad.c_str(), "w");
-        std::fputs(c.content, file);
-        std::fclose(file);
-        Outcome refused = RunBinary("--headless --log-level warning --replay " + bad.string());
+        test::WriteBytes(bad, c.content);
+        Outcome refused = RunHeroArena("--headless --log-level warning --replay " + bad.string());
         EXPECT_EQ(refused.exitCode, 2) << c.content;
         EXPECT_NE(refused.output.find(c.expected), std::string::npos) << refused.output;
     }
-    Outcome missing = RunBinary("--headless --replay " + (folder / "absent.input").string());
+    Outcome missing = RunHeroArena("--headless --replay " + (folder / "absent.input").string());
     EXPECT_EQ(missing.exitCode, 2);
-    std::filesystem::remove_all(folder);
+    // A device is refused at once, not read until memory runs out.
+    Outcome device = RunHeroArena("--headless --replay /dev/zero");
+    EXPECT_EQ(device.exitCode, 2);
+    EXPECT_EQ(device.output, "hero-arena: /dev/zero: is not a regular file (a device, a pipe or a socket), not an input "
+                             "recording\n");
+}
+
+// Options are checked before the run starts: without a display, a bad file option gives its own line only, not a
+// line about running headless before it.
+TEST(CommandLine, WithoutADisplayABadFileOptionIsTheOnlyLine) {
+    const TempFolder folder("hero-arena-cli");
+    const std::string missing = (folder / "missing" / "run.input").string();
+    test::WriteBytes(folder / "plain", "a file, not a folder");
+    struct Case {
+        std::string arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"--replay " + missing, missing},
+        {"--record " + missing, missing},
+        {"--data-dir " + (folder / "plain").string(), "--data-dir"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = RunHeroArena(c.arguments + " --frames 5", test::kNoDisplay);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << c.arguments << ": " << run.output;
+    }
 }
 
 TEST(CommandLine, TheDataFolderHoldsTheSaveAndTheLogAndADamagedSaveIsMovedAside) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hero-arena-data-test";
-    std::filesystem::remove_all(folder);
-    Outcome first = RunBinary("--headless --frames 5 --data-dir " + (folder / "nested").string());
+    const TempFolder folder("hero-arena-data");
+    Outcome first = RunHeroArena("--headless --frames 5 --data-dir " + (folder / "nested").string());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "nested" / "prefs.sqlite"));
     EXPECT_TRUE(std::filesystem::exists(folder / "nested" / "hero-arena.log"));
 
-    FILE* file = std::fopen((folder / "nested" / "prefs.sqlite").c_str(), "w");
-    std::fputs("this is not a database, but somebody's progress might be in it", file);
-    std::fclose(file);
-    Outcome damaged = RunBinary("--headless --frames 5 --data-dir " + (folder / "nested").string());
+    test::WriteBytes(folder / "nested" / "prefs.sqlite",
+                     "this is not a database, but somebody's progress might be in it");
+    Outcome damaged = RunHeroArena("--headless --frames 5 --data-dir " + (folder / "nested").string());
     EXPECT_EQ(damaged.exitCode, 0) << damaged.output;
     EXPECT_NE(damaged.output.find("is damaged"), std::string::npos) << damaged.output;
     int asideCount = 0;
@@ -124,10 +178,9 @@ TEST(CommandLine, TheDataFolderHoldsTheSaveAndTheLogAndADamagedSaveIsMovedAside)
         asideCount += entry.path().filename().string().starts_with("prefs.sqlite.damaged-");
     EXPECT_EQ(asideCount, 1);
 
-    Outcome empty = RunBinary("--headless --frames 5 --data-dir ''");
+    Outcome empty = RunHeroArena("--headless --frames 5 --data-dir ''");
     EXPECT_EQ(empty.exitCode, 2) << empty.output;
     EXPECT_NE(empty.output.find("--data-dir"), std::string::npos) << empty.output;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(CommandLine, ParsesEveryOptionIntoItsField) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace engine;
@@ -81,6 +83,21 @@ TEST(FrameOrder, TimeScaleZeroFreezesGameTimeAndPhysics) {
     EXPECT_FLOAT_EQ(Time::time, frozenAt);
     EXPECT_FLOAT_EQ(Time::deltaTime, 0.0f);
     EXPECT_GT(Time::unscaledTime, frozenAt);
+}
+
+// A frame time that is not a number (a bad option, a broken clock) counts as no time rather than poisoning every
+// time after it; one too long counts as the longest frame.
+TEST(FrameOrder, AFrameTimeThatIsNotANumberCountsAsNoTime) {
+    test::Harness harness(0.02f);
+    harness.Step(1);
+    const float before = Time::time;
+    harness.engine.RunFrame(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(Time::deltaTime, 0.0f);
+    EXPECT_FLOAT_EQ(Time::time, before);
+    harness.engine.RunFrame(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(Time::deltaTime, Engine::kMaxFrameTime);
+    harness.Step(1);
+    EXPECT_FLOAT_EQ(Time::time, before + Engine::kMaxFrameTime + 0.02f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/input/ReplayInputSource.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -17,39 +18,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>  // getpid, for a folder of this process's own
+#include <sys/stat.h>  // mkfifo
 
 namespace {
 
 using namespace engine;
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed with everything in it afterwards.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() / fmt::format("hero-input-{}-{}-{}", test->test_suite_name(), test->name(),
-                                                       ::getpid());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path Write(const std::string& name, std::string_view text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-        return path / name;
-    }
-};
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 // Everything game code can read in one frame, as one line.
 std::string Snapshot() {
@@ -94,11 +72,11 @@ TEST(InputRecorder, WritesTheHeaderOneLinePerEventAndTheLastFrame) {
     script.ReleaseAt(3, {-4.0f, 1e6f});
     script.KeyPressAt(4, Key::Space, 1);
     InputRecorder recorder;
-    ASSERT_TRUE(recorder.Open(folder.path / "run.txt", {42, 1.0f / 60.0f}));
+    ASSERT_TRUE(recorder.Open(folder / "run.txt", {42, 1.0f / 60.0f}));
     PlayFrames(script, 6, &recorder);
     ASSERT_TRUE(recorder.Close());
 
-    EXPECT_EQ(ReadText(folder.path / "run.txt"),
+    EXPECT_EQ(ReadBytes(folder / "run.txt"),
               "hero-arena-input 1\n"
               "seed 42\n"
               "frame-time 0.016666668\n"
@@ -114,25 +92,25 @@ TEST(InputRecorder, ClosesItsFileWhenDestroyedAndNamesAFileItCannotCreate) {
     TempFolder folder;
     {
         InputRecorder recorder;
-        ASSERT_TRUE(recorder.Open(folder.path / "run.txt", {7, 0.02f}));
+        ASSERT_TRUE(recorder.Open(folder / "run.txt", {7, 0.02f}));
         const std::vector<InputEvent> events{InputEvent::KeyDown(Key::C)};
         recorder.Record(1, events);
         recorder.Record(2, {});
     }
-    EXPECT_EQ(ReadText(folder.path / "run.txt"),
+    EXPECT_EQ(ReadBytes(folder / "run.txt"),
               "hero-arena-input 1\nseed 7\nframe-time 0.02\n1 key-down C\nend 2\n");
 
     InputRecorder recorder;
-    const fs::path unreachable = folder.path / "missing-folder" / "run.txt";
-    const InputFileResult result = recorder.Open(unreachable, {});
+    const fs::path unreachable = folder / "missing-folder" / "run.txt";
+    const Status result = recorder.Open(unreachable, {});
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.message, unreachable.string() + ": cannot be created for recording: No such file or directory");
+    EXPECT_EQ(result.Message(), unreachable.string() + ": cannot be created for recording: No such file or directory");
     EXPECT_FALSE(recorder.isOpen());
 }
 
 TEST(InputReplay, RecordedRunReplaysFrameForFrameWithItsHeader) {
     TempFolder folder;
-    const fs::path file = folder.path / "run.txt";
+    const fs::path file = folder / "run.txt";
     const float frameTime = 1.0f / 30.0f;
     ScriptedInputSource script;
     script.TapAt(2, {270.25f, 480.0f}, 3);
@@ -151,8 +129,8 @@ TEST(InputReplay, RecordedRunReplaysFrameForFrameWithItsHeader) {
     ASSERT_TRUE(recorder.Close());
 
     ReplayInputSource replay;
-    const InputFileResult loaded = replay.Load(file);
-    ASSERT_TRUE(loaded) << loaded.message;
+    const Status loaded = replay.Load(file);
+    ASSERT_TRUE(loaded) << loaded.Message();
     EXPECT_EQ(replay.header(), (InputFileHeader{123456789012345ULL, frameTime}));
     EXPECT_EQ(replay.lastFrame(), 30);
     const std::vector<std::string> replayed = PlayFrames(replay, replay.lastFrame());
@@ -164,19 +142,19 @@ TEST(InputReplay, RecordedRunReplaysFrameForFrameWithItsHeader) {
 
 TEST(InputReplay, HandWrittenFileWithCommentsAndBlankLinesPlays) {
     TempFolder folder;
-    const fs::path file = folder.Write("hand.txt",
-                                       "hero-arena-input 1\r\n"
-                                       "# made by hand\n"
-                                       "seed 0\n"
-                                       "\n"
-                                       "frame-time 0.5\n"
-                                       "2  pointer-down\t3 4\n"
-                                       "# the end\n"
-                                       "end 2\n"
-                                       "\n");
+    const fs::path file = WriteBytes(folder / "hand.txt",
+                                     "hero-arena-input 1\r\n"
+                                     "# made by hand\n"
+                                     "seed 0\n"
+                                     "\n"
+                                     "frame-time 0.5\n"
+                                     "2  pointer-down\t3 4\n"
+                                     "# the end\n"
+                                     "end 2\n"
+                                     "\n");
     ReplayInputSource replay;
-    const InputFileResult loaded = replay.Load(file);
-    ASSERT_TRUE(loaded) << loaded.message;
+    const Status loaded = replay.Load(file);
+    ASSERT_TRUE(loaded) << loaded.Message();
     EXPECT_EQ(replay.header(), (InputFileHeader{0, 0.5f}));
     EXPECT_EQ(PlayFrames(replay, 2), (std::vector<std::string>{"--- 0,0", "DH- 3,4"}));
 }
@@ -209,6 +187,12 @@ const BadFile kBadFiles[] = {
      ":3: expected the header line 'frame-time SECONDS'"},
     {"zero frame time", false, "hero-arena-input 1\nseed 7\nframe-time 0\n",
      ":3: bad frame time '0' (seconds, more than 0)"},
+    {"frame time not a number", false, "hero-arena-input 1\nseed 7\nframe-time nan\n",
+     ":3: bad frame time 'nan' (seconds, more than 0)"},
+    {"frame time negative not a number", false, "hero-arena-input 1\nseed 7\nframe-time -nan\n",
+     ":3: bad frame time '-nan' (seconds, more than 0)"},
+    {"frame time infinite", false, "hero-arena-input 1\nseed 7\nframe-time inf\n",
+     ":3: bad frame time 'inf' (seconds, more than 0)"},
     {"unknown event", true, "3 tap 1 2\nend 3\n", ":4: unknown event 'tap'"},
     {"event without its word", true, "3\nend 3\n", ":4: expected an event after the frame number"},
     {"bad x", true, "3 pointer-down 12x 5\nend 3\n", ":4: bad x position '12x'"},
@@ -234,18 +218,19 @@ const BadFile kBadFiles[] = {
 
 TEST(InputReplay, MalformedFilesAreRefusedWithTheirLineAndLeaveNoPartialState) {
     TempFolder folder;
-    const fs::path goodFile = folder.Write("good.txt", std::string(kGoodHeader) + "1 pointer-down 8 9\nend 4\n");
+    const fs::path goodFile = WriteBytes(folder / "good.txt", std::string(kGoodHeader) + "1 pointer-down 8 9\nend 4\n");
     ReplayInputSource kept;
     ASSERT_TRUE(kept.Load(goodFile));
 
     for (const BadFile& bad : kBadFiles) {
         SCOPED_TRACE(bad.what);
-        const fs::path file = folder.Write("bad.txt", std::string(bad.afterGoodHeader ? kGoodHeader : "") + bad.text);
+        const fs::path file =
+            WriteBytes(folder / "bad.txt", std::string(bad.afterGoodHeader ? kGoodHeader : "") + bad.text);
 
         ReplayInputSource fresh;
-        const InputFileResult result = fresh.Load(file);
+        const Status result = fresh.Load(file);
         EXPECT_FALSE(result);
-        EXPECT_EQ(result.message, file.string() + bad.message);
+        EXPECT_EQ(result.Message(), file.string() + bad.message);
         EXPECT_FALSE(fresh.loaded());
         EXPECT_EQ(fresh.pending(), 0u);
 
@@ -262,15 +247,66 @@ TEST(InputReplay, MalformedFilesAreRefusedWithTheirLineAndLeaveNoPartialState) {
 TEST(InputReplay, FileThatCannotBeReadIsRefusedWithItsReason) {
     TempFolder folder;
     ReplayInputSource replay;
-    const fs::path missing = folder.path / "missing.txt";
-    const InputFileResult absent = replay.Load(missing);
+    const fs::path missing = folder / "missing.txt";
+    const Status absent = replay.Load(missing);
     EXPECT_FALSE(absent);
-    EXPECT_EQ(absent.message, missing.string() + ": cannot be opened: No such file or directory");
+    EXPECT_EQ(absent.Message(), missing.string() + ": cannot be opened: No such file or directory");
 
-    const InputFileResult notAFile = replay.Load(folder.path);
+    const Status notAFile = replay.Load(folder.path());
     EXPECT_FALSE(notAFile);
-    EXPECT_EQ(notAFile.message, folder.path.string() + ": is a folder, not an input recording");
+    EXPECT_EQ(notAFile.Message(), folder.path().string() + ": is a folder, not an input recording");
     EXPECT_FALSE(replay.loaded());
+}
+
+// A replay is a small text file: a device, a pipe, or a file or line past any real recording is refused at once
+// with one line naming it, rather than read without end.
+TEST(InputReplay, WhatIsNotASmallRegularFileIsRefusedWithoutReadingIt) {
+    TempFolder folder;
+    const fs::path fifo = folder / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path huge = folder / "huge.txt";
+    WriteBytes(huge, std::string(kGoodHeader) + "# a comment\n");
+    fs::resize_file(huge, kMaxInputFileBytes + 1);  // sparse: nothing is written to the disk
+    const fs::path longLine = WriteBytes(folder / "long.txt", std::string(kGoodHeader) + "# " +
+                                                                  std::string(kMaxInputLineBytes, 'x') + "\nend 1\n");
+    struct Case {
+        fs::path file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "/dev/zero: is not a regular file (a device, a pipe or a socket), not an input recording"},
+        {fifo, fifo.string() + ": is not a regular file (a device, a pipe or a socket), not an input recording"},
+        {huge, huge.string() + fmt::format(": is larger than {} bytes, too large for an input recording",
+                                           kMaxInputFileBytes)},
+        {longLine, longLine.string() + fmt::format(":4: line longer than {} bytes", kMaxInputLineBytes)},
+    };
+    for (const Case& c : cases) {
+        ReplayInputSource replay;
+        const Status refused = replay.Load(c.file);
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.Message(), c.message);
+        EXPECT_FALSE(replay.loaded());
+    }
+}
+
+// Words quoted from a refused file are escaped, so control bytes in it never reach the terminal.
+TEST(InputReplay, ARefusalQuotesTheFileEscaped) {
+    TempFolder folder;
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"hero-arena-input 1\nseed 12\rOK\n", ":2: bad seed '12\\x0DOK' (a whole number from 0 to 2^64 - 1)"},
+        {std::string(kGoodHeader) + "3 key-down \x1b[2J\nend 3\n", ":4: unknown key '\\x1B[2J'"},
+        {std::string(kGoodHeader) + "3 \x07tap\\ 1 2\nend 3\n", ":4: unknown event '\\x07tap\\x5C'"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = WriteBytes(folder / "bad.txt", c.text);
+        ReplayInputSource replay;
+        const Status refused = replay.Load(file);
+        EXPECT_EQ(refused.Message(), file.string() + c.message);
+    }
 }
 
 TEST(KeyNames, EveryKeyReadsBackFromItsNameAndOtherNamesReadAsNone) {

@@ -41,38 +41,41 @@ TEST(DataFolder, ResolveAppliesOptionThenXdgDataHomeThenHome) {
             if (it == c.environment.end()) return std::nullopt;
             return it->second;
         };
-        DataFolderResult result = DataFolder::Resolve(c.option, lookup);
-        EXPECT_EQ(result.ok, !c.expected.empty());
+        Result<std::filesystem::path> result = DataFolder::Resolve(c.option, lookup);
+        EXPECT_EQ(result.IsOk(), !c.expected.empty());
         if (c.expected.empty()) {
-            EXPECT_EQ(result.message,
+            EXPECT_EQ(result.Message(),
                       "DataFolder: no data folder: pass --data-dir, or set XDG_DATA_HOME (an absolute path) or HOME");
         } else {
-            EXPECT_EQ(result.path, std::filesystem::path(c.expected));
+            EXPECT_EQ(*result, std::filesystem::path(c.expected));
         }
     }
-    DataFolderResult empty = DataFolder::Resolve(std::filesystem::path(), [](const char*) { return std::nullopt; });
+    Result<std::filesystem::path> empty =
+        DataFolder::Resolve(std::filesystem::path(), [](const char*) { return std::nullopt; });
     EXPECT_FALSE(empty);
-    EXPECT_EQ(empty.message, "DataFolder: --data-dir is empty; give the folder to keep data in");
+    EXPECT_EQ(empty.Message(), "DataFolder: --data-dir is empty; give the folder to keep data in");
 }
 
 using DataFolderOnDisk = test::StorageFolder;
+using test::ReadBytes;
+using test::WriteBytes;
 
 TEST_F(DataFolderOnDisk, EnsureCreatesTheFolderWithItsParentsAndRefusesAFile) {
     std::filesystem::path nested = folder / "a" / "b" / "hero-arena";
-    DataFolderResult created = DataFolder::Ensure(nested);
-    EXPECT_TRUE(created) << created.message;
+    Result<std::filesystem::path> created = DataFolder::Ensure(nested);
+    EXPECT_TRUE(created) << created.Message();
     EXPECT_TRUE(std::filesystem::is_directory(nested));
     EXPECT_TRUE(DataFolder::Ensure(nested));  // already there
 
     WriteBytes(folder / "plain", "a file");
-    DataFolderResult onFile = DataFolder::Ensure(folder / "plain");
+    Result<std::filesystem::path> onFile = DataFolder::Ensure(folder / "plain");
     EXPECT_FALSE(onFile);
-    EXPECT_EQ(onFile.message, "DataFolder: " + (folder / "plain").string() + " exists and is not a folder");
+    EXPECT_EQ(onFile.Message(), "DataFolder: " + (folder / "plain").string() + " exists and is not a folder");
 
-    DataFolderResult under = DataFolder::Ensure(folder / "plain" / "inside");
+    Result<std::filesystem::path> under = DataFolder::Ensure(folder / "plain" / "inside");
     EXPECT_FALSE(under);
-    EXPECT_TRUE(under.message.starts_with("DataFolder: cannot create " + (folder / "plain" / "inside").string() + ": "))
-        << under.message;
+    const std::string expected = "DataFolder: cannot create " + (folder / "plain" / "inside").string() + ": ";
+    EXPECT_TRUE(under.Message().starts_with(expected)) << under.Message();
     EXPECT_EQ(ReadBytes(folder / "plain"), "a file");
 }
 

@@ -2,17 +2,17 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
 using namespace engine;
 
 TEST(StorageHelloWorld, SavedValuesAreThereAfterReopening) {
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("hello-storage-" + std::to_string(getpid()));
+    test::TempFolder temp("hello-storage");
+    const std::filesystem::path folder = temp / "hero-arena";
     ASSERT_TRUE(DataFolder::Ensure(folder));
     std::filesystem::path file = DataFolder::PrefsFile(folder);
     {
@@ -28,7 +28,6 @@ TEST(StorageHelloWorld, SavedValuesAreThereAfterReopening) {
     EXPECT_EQ(reopened.store->GetInt("PLAYER_LEVEL", 1), 3);
     EXPECT_EQ(reopened.store->GetString("OUTFIT"), "Knight");
     EXPECT_EQ(reopened.store->GetInt("COINS", 100), 100);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 namespace {
 
 using namespace engine;
+using test::ReadBytes;
 using test::StorageFolder;
+using test::WriteBytes;
 
 // Builds a fixture file with SQLite directly, the way another program (or an older game) would.
 void MakeDatabase(const std::filesystem::path& path, const char* sql) {
@@ -187,6 +189,32 @@ TEST_F(KeyValueStoreFile, SavedWritesSurviveAKilledProcessAndUnsavedOnesLeaveThe
     EXPECT_EQ(Files(), (std::set<std::string>{"prefs.sqlite"}));
 }
 
+// A disk that fills up while the store writes: the process may not grow any file past a few pages, so the
+// journal of a write that touches many pages cannot be written and SQLite rolls the whole transaction back.
+TEST_F(KeyValueStoreFile, AWriteRolledBackByAFullDiskMakesTheNextSaveFail) {
+    std::unique_ptr<KeyValueStore> store = OpenOrFail(file);
+    for (int i = 0; i < 200; ++i) store->SetString("filler-" + std::to_string(i), std::string(1000, 'x'));
+    ASSERT_TRUE(store->Save());
+
+    bool saved = true;
+    {
+        test::FileSizeCap full(16 * 1024);
+        store->SetInt("COINS", 250);
+        store->DeleteAll();
+        saved = store->Save();
+    }
+
+    EXPECT_FALSE(saved) << "the writes were rolled back, so they are not saved";
+    EXPECT_FALSE(store->HasKey("COINS"));
+    EXPECT_TRUE(store->HasKey("filler-0"));
+    EXPECT_TRUE(store->Save()) << "the loss is reported once; nothing new is unsaved";
+    store->SetInt("COINS", 300);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(OpenOrFail(file)->GetInt("COINS"), 300);
+    EXPECT_FALSE(log.messages().empty());
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
@@ -285,7 +313,8 @@ TEST_F(KeyValueStoreFile, FileThatCannotBeOpenedIsReportedAndLeftAlone) {
     };
     std::filesystem::create_directory(folder / "prefs-folder.sqlite");
     const Case cases[] = {
-        {"missing folder", folder / "missing" / "prefs.sqlite", "folder " + (folder / "missing").string() + " does not exist"},
+        {"missing folder", folder / "missing" / "prefs.sqlite",
+         "folder " + (folder / "missing").string() + " does not exist"},
         {"a folder", folder / "prefs-folder.sqlite", "it is a folder, not a file"},
     };
     for (const Case& c : cases) {

@@ -2,32 +2,20 @@
 // A fresh folder per test for store files, the log captured and kept off the console, and file helpers.
 
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
-
-#include <stdlib.h>
 
 namespace test {
 
 class StorageFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::EnableConsole(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "hero-storage-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        file = folder / "prefs.sqlite";
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(folder);
-        engine::Log::EnableConsole(true);
-    }
+    void SetUp() override { engine::Log::EnableConsole(false); }
+    void TearDown() override { engine::Log::EnableConsole(true); }
 
     /// The names of the files in the folder.
     std::set<std::string> Files() const {
@@ -36,16 +24,9 @@ protected:
         return names;
     }
 
-    static void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string ReadBytes(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::filesystem::path folder;
-    std::filesystem::path file;
+    TempFolder temp{"hero-storage"};
+    std::filesystem::path folder = temp.path();
+    std::filesystem::path file = folder / "prefs.sqlite";
     engine::LogCapture log;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -194,9 +193,8 @@ TEST_F(PlayerData, StoredValuesThatCannotBeRightAreClampedOnlyWhereTheyWouldBrea
 
 // Every write of the player data is flushed: a second connection to the same file sees it at once.
 TEST(PlayerDataFile, EveryChangeIsDurableAsSoonAsItIsMade) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hero-progress-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path file = std::filesystem::path(pattern) / "prefs.sqlite";
+    test::TempFolder folder("hero-progress");
+    const std::filesystem::path file = folder / "prefs.sqlite";
     {
         engine::OpenResult opened = engine::KeyValueStore::Open(file);
         ASSERT_TRUE(opened) << opened.message;
@@ -218,7 +216,6 @@ TEST(PlayerDataFile, EveryChangeIsDurableAsSoonAsItIsMade) {
         EXPECT_EQ(other.store->GetInt("NARUTO_CARD", 0), 1);
         EXPECT_EQ(other.store->GetInt("NARUTO_CARD_COUNTER", 0), 2);
     }
-    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

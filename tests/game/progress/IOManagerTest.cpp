@@ -7,6 +7,7 @@
 #include "game/progress/BinaryStringFormat.h"
 #include "tests/game/progress/TestAssets.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,18 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::LogLevel;
+using test::ReadBytes;
 using test::Tuning;
 using test::TuningLite;
+using test::WriteBytes;
 
 constexpr const char* kMissing = "Le nom de sauvegarde n'existe pas";
 
@@ -36,28 +41,15 @@ std::string Bytes(std::initializer_list<int> values) {
 class ObjectStore : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hero-objects-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataFolder = pattern;
         m_previousDataPath = engine::Application::persistentDataPath;
         engine::Application::persistentDataPath = dataFolder.string();
     }
-    void TearDown() override {
-        engine::Application::persistentDataPath = m_previousDataPath;
-        fs::remove_all(dataFolder);
-    }
+    void TearDown() override { engine::Application::persistentDataPath = m_previousDataPath; }
 
     fs::path SaveFile(const std::string& name) const { return dataFolder / "Scriptables" / name; }
-    static void WriteBytes(const fs::path& path, const std::string& bytes) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string ReadBytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 
-    fs::path dataFolder;
+    test::TempFolder temp{"hero-objects"};
+    fs::path dataFolder = temp.path();
     test::Harness harness;
     IOManager& io = harness.scene().CreateObject("IOManager").AddComponent<IOManager>();
 
@@ -207,6 +199,50 @@ TEST_F(ObjectStore, ASaveThatCannotBeMadeLeavesTheFileBeforeIt) {
     EXPECT_EQ(errors[0].rfind("IOManager: cannot save \"tuning\": a string field is not valid UTF-8", 0), 0u)
         << errors[0];
     EXPECT_EQ(ReadBytes(SaveFile("tuning")), before);
+}
+
+// A disk that fills up in the middle of a save: the previous save stays whole and loadable, and nothing else is
+// left in the folder.
+TEST_F(ObjectStore, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
+    ASSERT_TRUE(io.Save("tuning", Tuning()));
+    const std::string before = ReadBytes(SaveFile("tuning"));
+    Tuning bigger = test::ChangedTuning();
+    bigger.title = std::string(64 * 1024, 'a');
+    {
+        test::FileSizeCap full(16 * 1024);
+        EXPECT_FALSE(io.Save("tuning", bigger));
+    }
+    EXPECT_EQ(ReadBytes(SaveFile("tuning")), before);
+    Tuning loaded = bigger;
+    EXPECT_TRUE(io.Load("tuning", loaded));
+    EXPECT_EQ(loaded.title, Tuning().title);
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dataFolder / "Scriptables")) files.push_back(entry.path().filename());
+    EXPECT_EQ(files, std::vector<std::string>{"tuning"});
+    const std::vector<std::string> errors = harness.log.messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("IOManager: cannot write " + SaveFile("tuning").string(), 0), 0u) << errors[0];
+}
+
+// A process killed at any moment of a save (the phone closing the game) leaves the previous save or the new one,
+// whole, never a file cut short.
+TEST_F(ObjectStore, AProcessKilledDuringASaveLeavesAWholeSave) {
+    Tuning big = test::ChangedTuning();
+    big.title = std::string(512 * 1024, 'b');  // large enough for a kill to land in the middle of writing it
+    ASSERT_TRUE(io.Save("tuning", Tuning()));
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) (void)io.Save("tuning", i % 2 ? big : Tuning());
+        }
+        usleep(static_cast<useconds_t>(2000 + 700 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        Tuning loaded;
+        EXPECT_TRUE(io.Load("tuning", loaded)) << "after the kill of round " << round;
+    }
+    EXPECT_TRUE(harness.log.messages(LogLevel::Error).empty());
 }
 
 // A few thousand random and mutated files: Load either succeeds without a word or logs one error naming the file
