@@ -14,6 +14,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine::detail {
 namespace {
@@ -59,7 +60,7 @@ struct ColliderEntry {
     bool removed = false;
 
     BodyEntry* body = nullptr;           // the body it moves with, as of the last look-up
-    const Transform* parent = nullptr;   // its parent at that look-up; a new parent means a new look-up
+    std::vector<ObjectId> ancestors;     // its parents up to the root at that look-up; a change means a new one
     bool attachmentKnown = false;
     btTransform pose;                    // world pose of the shape, measured before each step
 
@@ -194,6 +195,20 @@ void PhysicsWorldImpl::Unregister(Rigidbody& body) {
 
 // ---- before the step ---------------------------------------------------------------------------------------
 
+// Whether the chain of parents above `transform` is still `ancestors`: a re-parent anywhere up the chain may put
+// the collider under another body (or under none).
+static bool SameAncestors(const Transform& transform, const std::vector<ObjectId>& ancestors) {
+    size_t depth = 0;
+    for (const Transform* t = transform.parent(); t; t = t->parent(), ++depth)
+        if (depth == ancestors.size() || ancestors[depth] != t->id()) return false;
+    return depth == ancestors.size();
+}
+
+static void RecordAncestors(const Transform& transform, std::vector<ObjectId>& ancestors) {
+    ancestors.clear();
+    for (const Transform* t = transform.parent(); t; t = t->parent()) ancestors.push_back(t->id());
+}
+
 static bool JoinsCompound(const ColliderEntry& entry) {
     // Triggers stay separate objects so that they never push; mesh colliders are static geometry that only
     // follows its transform.
@@ -247,8 +262,9 @@ void PhysicsWorldImpl::ApplyChanges() {
         }
         const Transform& transform = collider->transform();
         BodyEntry* body = entry->body;
-        if (!entry->attachmentKnown || transform.parent() != entry->parent || (entry->body && entry->body->removed)) {
-            entry->parent = transform.parent();
+        if (!entry->attachmentKnown || !SameAncestors(transform, entry->ancestors) ||
+            (entry->body && entry->body->removed)) {
+            RecordAncestors(transform, entry->ancestors);
             entry->attachmentKnown = true;
             Rigidbody* rigidbody = FindAttachedRigidbody(collider->gameObject());
             auto found = rigidbody ? bodyOf.find(rigidbody->id()) : bodyOf.end();
