@@ -271,7 +271,7 @@ void PhysicsWorldImpl::ApplyChanges() {
             body = found == bodyOf.end() ? nullptr : found->second;
         }
         entry->pose = PoseOf(transform, collider->center);
-        ShapeKey key = KeyOf(*collider, transform.lossyScale());
+        ShapeKey key = KeyOf(*collider, transform);
         if (entry->built && key == entry->key && body == entry->body) continue;
         if (entry->inCompound && entry->body) entry->body->dirty = true;
         entry->built = false;
