@@ -178,4 +178,46 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MirrorCase {
+    const char* name;
+    Vector3 signs;  // of the floor's scale
+};
+void PrintTo(const MirrorCase& c, std::ostream* out) { *out << c.name; }
+
+class MirroredFloor : public ::testing::TestWithParam<MirrorCase> {};
+
+// An arena floor (a prism mesh, scaled as the first arena is) mirrored by negative scales: its triangles wind the
+// other way round, yet it is the same floor in the same place.
+TEST_P(MirroredFloor, BakesAsTheOriginalDoes) {
+    test::Harness harness;
+    auto bake = [](const Vector3& signs) {
+        GameObject& level = GameObject::Create("Level");
+        GameObject& floor = GameObject::Create("Floor", &level.transform());
+        floor.transform().SetPosition(Vector3(0.0f, -0.5f * 1.75f, 0.0f));  // top face at y = 0
+        floor.transform().SetLocalScale(Vector3(1.2f, 1.75f, 1.2f) * signs);
+        floor.AddComponent<MeshCollider>().mesh = MakePrism(10.0f, 1.0f, 32);
+        NavigationSurface& surface = Surface(level);
+        surface.Build();
+        return &surface;
+    };
+    const NavigationSurface& original = *bake(Vector3(1.0f));
+    const NavigationSurface& mirrored = *bake(GetParam().signs);
+
+    EXPECT_EQ(mirrored.lastBake().tiles, original.lastBake().tiles);
+    for (const Vector3& at : {Vector3(0.0f), Vector3(-10.5f, 0.0f, 3.0f), Vector3(2.0f, 0.0f, 10.5f)}) {
+        for (const NavigationSurface* surface : {&original, &mirrored}) {
+            std::optional<NavigationPoint> point = surface->SamplePosition(at, Vector3(0.2f, 1.0f, 0.2f));
+            ASSERT_TRUE(point.has_value()) << at.x << ", " << at.z;
+            EXPECT_NEAR(math::Distance(point->position, at), 0.0f, 1e-4f) << at.x << ", " << at.z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MirroredFloor,
+                         ::testing::Values(MirrorCase{"AlongX", Vector3(-1.0f, 1.0f, 1.0f)},
+                                           MirrorCase{"AlongZ", Vector3(1.0f, 1.0f, -1.0f)},
+                                           MirrorCase{"UpsideDown", Vector3(1.0f, -1.0f, 1.0f)},
+                                           MirrorCase{"AlongXAndZ", Vector3(-1.0f, 1.0f, -1.0f)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
