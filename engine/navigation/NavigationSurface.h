@@ -1,7 +1,8 @@
 #pragma once
 // NavigationSurface: the walkable polygons of one agent type, baked from the colliders under a collection root.
-// Active objects tagged "Gate" or "Wall" are obstacles. The surface is cut into tiles so that Update() after a
-// gate opened or closed re-bakes only the few tiles that gate touches.
+// Active objects tagged "Gate" or "Wall" block where they stand: walls are baked in as solid geometry (a round
+// wall blocks its ring, not the floor inside it), gates are obstacles of the tile cache. The surface is cut into
+// tiles so that Update() after a gate opened or closed re-bakes only the few tiles that gate touches.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -32,7 +33,7 @@ enum class CollectObjects {
 /// What Update() looks at.
 enum class NavigationUpdateScope {
     AllChanges,     ///< colliders that appeared, moved, changed or went away, and obstacles
-    ObstaclesOnly,  ///< only objects tagged "Gate" or "Wall" (cheaper; walkable colliders are taken as unchanged)
+    ObstaclesOnly,  ///< only objects tagged "Gate" (cheaper; floors and walls are taken as unchanged)
 };
 
 /// The walker a surface is baked for and the voxel grid it is baked on.

@@ -195,10 +195,15 @@ struct TiledNavMesh::Impl {
         std::unique_ptr<rcHeightfield, FreeHeightfield> solid(rcAllocHeightfield());
         if (!solid || !rcCreateHeightfield(&context, *solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch))
             return Fail("heightfield", tx, ty);
-        for (const WalkableSource* source : inputs) {
-            if (!rcRasterizeTriangles(&context, source->vertices.data(), source->areas.data(),
-                                      source->triangleCount(), *solid, c.walkableClimb))
-                return Fail("rasterisation", tx, ty);
+        // Floors first, then walls. A wall's spans never take a floor's area where they merge (a merge threshold
+        // below zero): even a wall lower than a step blocks where it stands.
+        for (bool walls : {false, true}) {
+            for (const WalkableSource* source : inputs) {
+                if (source->wall != walls) continue;
+                if (!rcRasterizeTriangles(&context, source->vertices.data(), source->areas.data(),
+                                          source->triangleCount(), *solid, walls ? -1 : c.walkableClimb))
+                    return Fail("rasterisation", tx, ty);
+            }
         }
         rcFilterLowHangingWalkableObstacles(&context, c.walkableClimb, *solid);
         rcFilterLedgeSpans(&context, c.walkableHeight, c.walkableClimb, *solid);
