@@ -26,7 +26,7 @@ public:
         : m_settings(surface.settings),
           m_minWalkableNormalY(std::cos(surface.settings.maxSlope * math::kDegToRad)),
           m_maxPieceSize(std::max(maxPieceSize, 0.1f)),
-          m_bObstaclesOnly(obstaclesOnly),
+          m_obstaclesOnly(obstaclesOnly),
           m_input(input) {}
 
     // `gate` and `wall` are the indices of the gate and the wall this subtree belongs to, or -1.
@@ -46,7 +46,7 @@ public:
             if (!collider->isActiveAndEnabled()) continue;
             if (gate >= 0) {
                 collider->AppendWorldTriangles(m_gates[gate].points);
-            } else if (m_bObstaclesOnly) {
+            } else if (m_obstaclesOnly) {
                 continue;
             } else if (wall >= 0) {
                 // Any collider a wall has is where it stands, a trigger too, as for a gate.
@@ -66,7 +66,7 @@ public:
             }
             AddObstacle(*gate.object, gate.points);
         }
-        if (m_bObstaclesOnly) return;  // walls were not looked at
+        if (m_obstaclesOnly) return;  // walls were not looked at
         for (const Wall& wall : m_walls)
             if (!wall.shaped) m_input.shapelessObstacles.push_back(wall.object->name);
     }
@@ -160,7 +160,7 @@ private:
     const NavigationBakeSettings& m_settings;
     float m_minWalkableNormalY;
     float m_maxPieceSize;
-    bool m_bObstaclesOnly;
+    bool m_obstaclesOnly;
     NavigationInput& m_input;
     std::vector<Vector3> m_points;
     std::vector<Gate> m_gates;

@@ -111,7 +111,7 @@ public:
 private:
     bool BakeAll();
 
-    std::unique_ptr<navigation::SurfaceData> m_data;
+    std::unique_ptr<navigation::SurfaceData> m_impl;
     NavigationBakeStats m_stats;
     uint32_t m_generation = 0;
 };

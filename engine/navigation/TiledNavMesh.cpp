@@ -352,15 +352,15 @@ struct TiledNavMesh::Impl {
 TiledNavMesh::TiledNavMesh() = default;
 TiledNavMesh::~TiledNavMesh() = default;
 
-bool TiledNavMesh::built() const { return m && m->mesh; }
-const dtNavMesh& TiledNavMesh::navMesh() const { return *m->mesh; }
-const dtNavMeshQuery& TiledNavMesh::query() const { return *m->query; }
-const dtQueryFilter& TiledNavMesh::filter() const { return m->filter; }
-const BakeConfig& TiledNavMesh::config() const { return m->cfg; }
+bool TiledNavMesh::built() const { return m_impl && m_impl->mesh; }
+const dtNavMesh& TiledNavMesh::navMesh() const { return *m_impl->mesh; }
+const dtNavMeshQuery& TiledNavMesh::query() const { return *m_impl->query; }
+const dtQueryFilter& TiledNavMesh::filter() const { return m_impl->filter; }
+const BakeConfig& TiledNavMesh::config() const { return m_impl->cfg; }
 
 bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config, NavigationBakeStats& stats) {
-    m = std::make_unique<Impl>();
-    Impl& s = *m;
+    m_impl = std::make_unique<Impl>();
+    Impl& s = *m_impl;
     s.cfg = config;
     stats = {};
     stats.fullBake = true;
@@ -394,7 +394,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
     std::vector<LayerData> layers;
     for (const TileKey& key : needed) {
         if (!s.RasterizeTile(key.first, key.second, tiles[key], layers)) {
-            m.reset();
+            m_impl.reset();
             return false;
         }
     }
@@ -422,7 +422,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
     s.cache.reset(dtAllocTileCache());
     if (!s.cache || dtStatusFailed(s.cache->init(&cacheParams, &s.allocator, &s.compressor, &s.meshProcess))) {
         Log::Error("NavigationSurface: tile cache could not be set up for {0} tiles", cacheParams.maxTiles);
-        m.reset();
+        m_impl.reset();
         return false;
     }
 
@@ -439,7 +439,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
     if (!s.mesh || !s.query || dtStatusFailed(s.mesh->init(&meshParams)) ||
         dtStatusFailed(s.query->init(s.mesh.get(), kQueryNodes))) {
         Log::Error("NavigationSurface: navigation mesh could not be set up for {0} tiles", meshParams.maxTiles);
-        m.reset();
+        m_impl.reset();
         return false;
     }
     s.filter.setIncludeFlags(kWalkFlag);
@@ -447,7 +447,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
 
     if (!s.AddLayers(layers)) {
         Log::Error("NavigationSurface: {0} tile layers do not fit", int(layers.size()));
-        m.reset();
+        m_impl.reset();
         return false;
     }
     // Obstacles go in after the tiles (they mark only tiles present when they are processed); the tiles they
@@ -455,7 +455,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
     std::unordered_set<dtCompressedTileRef> touched, built;
     if (!s.AddObstacles(input.obstacles, touched) || !s.BuildTilesAt(needed, touched, built)) {
         Log::Error("NavigationSurface: {0} obstacles could not be placed", int(input.obstacles.size()));
-        m.reset();
+        m_impl.reset();
         return false;
     }
     s.Record(input);
@@ -469,7 +469,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
 
 bool TiledNavMesh::Update(const NavigationInput& input, bool obstaclesOnly, NavigationBakeStats& stats) {
     if (!built()) return false;
-    Impl& s = *m;
+    Impl& s = *m_impl;
     stats = {};
 
     // Tiles to voxelise again: those that saw a collider that went away, appeared or changed (old and new place).

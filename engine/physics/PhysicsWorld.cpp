@@ -95,12 +95,16 @@ struct BodyEntry {
 };
 
 struct PairFilter final : btOverlapFilterCallback {
+    static const ObjectTag* TagOf(const btBroadphaseProxy* proxy) {
+        return static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    }
+
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
             !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
             return false;
-        const auto* tagA = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-        const auto* tagB = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+        const ObjectTag* tagA = TagOf(a);
+        const ObjectTag* tagB = TagOf(b);
         return tagA && tagB && PairQualifies(tagA->bodySerial, tagB->bodySerial);
     }
 };
@@ -226,7 +230,8 @@ void PhysicsWorldImpl::ApplyChanges() {
             continue;
         }
         const float mass = SafeMass(rigidbody->mass);
-        if (rigidbody->isKinematic != entry->kinematic || rigidbody->useGravity != entry->gravity || mass != entry->mass)
+        if (rigidbody->isKinematic != entry->kinematic || rigidbody->useGravity != entry->gravity ||
+            mass != entry->mass)
             entry->dirty = true;
     }
 
@@ -388,8 +393,8 @@ void PhysicsWorldImpl::Rebuild(BodyEntry& entry) {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);  // a sleeping kinematic body would stop reporting
     } else {
-        body->setLinearVelocity(ToBullet(rigidbody.m_v3Velocity));
-        body->setAngularVelocity(ToBullet(rigidbody.m_v3AngularVelocity));
+        body->setLinearVelocity(ToBullet(rigidbody.m_velocity));
+        body->setAngularVelocity(ToBullet(rigidbody.m_angularVelocity));
         if (!entry.gravity) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     }
     // Bullet reads the shape as long as the body lives: replace the body before the shape it used.
@@ -424,25 +429,25 @@ void PhysicsWorldImpl::SyncBeforeStep() {
                 body->activate(true);
             }
             btVector3 velocity = body->getLinearVelocity();
-            if (rigidbody.m_bVelocitySet) velocity = ToBullet(rigidbody.m_v3Velocity);
-            velocity += ToBullet(rigidbody.m_v3Impulse / entry->mass + rigidbody.m_v3VelocityChange);
-            const Vector3 force = rigidbody.m_v3Force + rigidbody.m_v3Acceleration * entry->mass;
-            const bool pushed = rigidbody.m_bVelocitySet || rigidbody.m_v3Impulse != Vector3(0.0f) ||
-                                rigidbody.m_v3VelocityChange != Vector3(0.0f) || force != Vector3(0.0f);
+            if (rigidbody.m_velocitySet) velocity = ToBullet(rigidbody.m_velocity);
+            velocity += ToBullet(rigidbody.m_impulse / entry->mass + rigidbody.m_velocityChange);
+            const Vector3 force = rigidbody.m_force + rigidbody.m_acceleration * entry->mass;
+            const bool pushed = rigidbody.m_velocitySet || rigidbody.m_impulse != Vector3(0.0f) ||
+                                rigidbody.m_velocityChange != Vector3(0.0f) || force != Vector3(0.0f);
             if (pushed) {
                 body->setLinearVelocity(velocity);
                 body->applyCentralForce(ToBullet(force));
                 body->activate(true);
             }
-            if (rigidbody.m_bAngularVelocitySet) {
-                body->setAngularVelocity(ToBullet(rigidbody.m_v3AngularVelocity));
+            if (rigidbody.m_angularVelocitySet) {
+                body->setAngularVelocity(ToBullet(rigidbody.m_angularVelocity));
                 body->activate(true);
             }
         }
         // What was asked of this step is used up, whether or not the body could take it.
-        rigidbody.m_bVelocitySet = false;
-        rigidbody.m_bAngularVelocitySet = false;
-        rigidbody.m_v3Impulse = rigidbody.m_v3VelocityChange = rigidbody.m_v3Force = rigidbody.m_v3Acceleration =
+        rigidbody.m_velocitySet = false;
+        rigidbody.m_angularVelocitySet = false;
+        rigidbody.m_impulse = rigidbody.m_velocityChange = rigidbody.m_force = rigidbody.m_acceleration =
             Vector3(0.0f);
 
         // Colliders below the body follow their own transforms within it.
@@ -485,8 +490,8 @@ void PhysicsWorldImpl::WriteBack() {
         btRigidBody* body = entry->body.get();
         if (!body) continue;
         Rigidbody& rigidbody = *entry->rigidbody;
-        rigidbody.m_v3Velocity = FromBullet(body->getLinearVelocity());
-        rigidbody.m_v3AngularVelocity = FromBullet(body->getAngularVelocity());
+        rigidbody.m_velocity = FromBullet(body->getLinearVelocity());
+        rigidbody.m_angularVelocity = FromBullet(body->getAngularVelocity());
         if (entry->kinematic || !body->isActive()) continue;  // a sleeping body has not moved
         Transform& transform = rigidbody.transform();
         const btTransform& pose = body->getWorldTransform();
