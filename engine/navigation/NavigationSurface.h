@@ -45,6 +45,9 @@ struct NavigationBakeSettings {
     float cellSize = 0.0f;     ///< voxel width, world units; 0 picks agentRadius / 2
     float cellHeight = 0.0f;   ///< voxel height, world units; 0 picks cellSize / 2
     int tileSize = 32;         ///< voxels along a tile's side; smaller tiles make Update cheaper [Limit: 8 .. 128]
+    /// Threads that voxelise the tiles of a whole bake, the calling one included; 0 picks half the cores, at
+    /// most 4. The bake still returns only when it is done. [Limit: 0 .. 16]
+    int bakeWorkers = 0;
 };
 
 /// What the last Build() or Update() did.

@@ -220,4 +220,35 @@ INSTANTIATE_TEST_SUITE_P(Scales, MirroredFloor,
                                            MirrorCase{"AlongXAndZ", Vector3(-1.0f, 1.0f, -1.0f)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A whole bake shares its tiles among threads; the surface must come out the same as baked on one thread, down
+// to its polygon references, so that a bake does not depend on how the threads were scheduled.
+TEST(NavigationSurface, BakedOnSeveralThreadsItIsTheSameSurfaceAsOnOne) {
+    test::Harness harness;
+    auto bake = [](int workers) {
+        GameObject& level = GameObject::Create("Level");
+        Floor("Floor", Vector3(0.0f), 64.0f, 64.0f, &level.transform());
+        RingWall("Wall", Vector3(-12.0f, 0.0f, 10.0f), 8.0f, 8.5f, 3.0f, &level.transform());
+        Box("Gate", Vector3(15.0f, 1.5f, -5.0f), Vector3(6.0f, 3.0f, 0.5f), &level.transform(), "Gate", 30.0f);
+        NavigationSurface& surface = Surface(level);
+        surface.settings.bakeWorkers = workers;
+        surface.Build();
+        return &surface;
+    };
+    const NavigationSurface& one = *bake(1);
+    const NavigationSurface& four = *bake(4);
+
+    ASSERT_GT(one.lastBake().tiles, 32);  // enough for every thread to have some
+    EXPECT_EQ(four.lastBake().tiles, one.lastBake().tiles);
+    for (float x = -30.0f; x <= 30.0f; x += 2.5f) {
+        for (float z = -30.0f; z <= 30.0f; z += 2.5f) {
+            const std::optional<NavigationPoint> a = one.SamplePosition(Vector3(x, 0.0f, z), Vector3(0.2f, 1.0f, 0.2f));
+            const std::optional<NavigationPoint> b = four.SamplePosition(Vector3(x, 0.0f, z), Vector3(0.2f, 1.0f, 0.2f));
+            ASSERT_EQ(a.has_value(), b.has_value()) << x << ", " << z;
+            if (!a) continue;
+            EXPECT_EQ(a->polygon, b->polygon) << x << ", " << z;
+            EXPECT_EQ(a->position, b->position) << x << ", " << z;
+        }
+    }
+}
+
 }  // namespace
