@@ -239,10 +239,11 @@ TEST(NavigationSurface, BakedOnSeveralThreadsItIsTheSameSurfaceAsOnOne) {
 
     ASSERT_GT(one.lastBake().tiles, 32);  // enough for every thread to have some
     EXPECT_EQ(four.lastBake().tiles, one.lastBake().tiles);
+    const Vector3 reach(0.2f, 1.0f, 0.2f);
     for (float x = -30.0f; x <= 30.0f; x += 2.5f) {
         for (float z = -30.0f; z <= 30.0f; z += 2.5f) {
-            const std::optional<NavigationPoint> a = one.SamplePosition(Vector3(x, 0.0f, z), Vector3(0.2f, 1.0f, 0.2f));
-            const std::optional<NavigationPoint> b = four.SamplePosition(Vector3(x, 0.0f, z), Vector3(0.2f, 1.0f, 0.2f));
+            const std::optional<NavigationPoint> a = one.SamplePosition(Vector3(x, 0.0f, z), reach);
+            const std::optional<NavigationPoint> b = four.SamplePosition(Vector3(x, 0.0f, z), reach);
             ASSERT_EQ(a.has_value(), b.has_value()) << x << ", " << z;
             if (!a) continue;
             EXPECT_EQ(a->polygon, b->polygon) << x << ", " << z;
