@@ -274,7 +274,7 @@ struct TiledNavMesh::Impl {
                 }
             }
         };
-        // A thread costs about as much as voxelising a tile; small bakes stay on the calling thread.
+        // Starting a thread is not free: a bake of a few tiles stays on the calling thread.
         const size_t helpers = std::min(size_t(cfg.workers - 1), keys.size() / kTilesPerWorker);
         std::vector<std::thread> threads;
         try {
