@@ -17,7 +17,7 @@ constexpr float kMovedTolerance = 1e-3f;
 }  // namespace
 
 void NavigationAgent::OnEnable() {
-    m_bWarned = false;
+    m_warned = false;
     Footing();
 }
 
@@ -47,18 +47,18 @@ void NavigationAgent::Move(const Vector3& offset) {
 
 bool NavigationAgent::Footing() {
     const Vector3 position = transform().position();
-    const bool movedByOthers = math::Distance(position, m_v3Placed) > kMovedTolerance;
+    const bool movedByOthers = math::Distance(position, m_placed) > kMovedTolerance;
     if (!movedByOthers && isOnSurface()) return true;
     // The surface was re-baked under the agent, switched off, or the object was put somewhere else.
     if (Snap(position - Vector3(0.0f, baseOffset, 0.0f))) {
-        m_bWarned = false;
+        m_warned = false;
         return true;
     }
-    if (!m_bWarned) {
+    if (!m_warned) {
         Log::Warning("NavigationAgent: {0} found no {1} surface near {2}", gameObject().name,
                      NavigationAgentTypeName(agentType),
                      fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z));
-        m_bWarned = true;
+        m_warned = true;
     }
     return false;
 }
@@ -91,7 +91,7 @@ bool NavigationAgent::Snap(const Vector3& feet) {
 
 void NavigationAgent::PlaceObject() {
     transform().SetPosition(m_point.position + Vector3(0.0f, baseOffset, 0.0f));
-    m_v3Placed = transform().position();
+    m_placed = transform().position();
 }
 
 }  // namespace engine

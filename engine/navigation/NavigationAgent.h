@@ -50,8 +50,8 @@ private:
     Ref<NavigationSurface> m_surface;
     NavigationPoint m_point;
     uint32_t m_generation = 0;
-    Vector3 m_v3Placed{0.0f};  // where the agent last put its object, to notice moves made by other code
-    bool m_bWarned = false;
+    Vector3 m_placed{0.0f};  // where the agent last put its object, to notice moves made by other code
+    bool m_warned = false;
 };
 
 }  // namespace engine

@@ -11,8 +11,6 @@
 namespace engine::navigation {
 namespace {
 
-bool IsObstacle(const GameObject& object) { return object.CompareTag("Gate") || object.CompareTag("Wall"); }
-
 uint64_t Fnv1a(uint64_t hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) {
@@ -28,52 +26,69 @@ public:
         : m_settings(surface.settings),
           m_minWalkableNormalY(std::cos(surface.settings.maxSlope * math::kDegToRad)),
           m_maxPieceSize(std::max(maxPieceSize, 0.1f)),
-          m_bObstaclesOnly(obstaclesOnly),
+          m_obstaclesOnly(obstaclesOnly),
           m_input(input) {}
 
-    // `owner` is the index of the tagged object this subtree belongs to, or -1.
-    void Visit(const Transform& transform, int owner) {
+    // `gate` and `wall` are the indices of the gate and the wall this subtree belongs to, or -1.
+    void Visit(const Transform& transform, int gate, int wall) {
         const GameObject& object = transform.gameObject();
         if (!object.activeInHierarchy()) return;
         // Walkers are not floors: the hero's own capsule would otherwise cut a hole where it stands.
         if (object.GetComponent<NavigationAgent>()) return;
-        if (owner < 0 && IsObstacle(object)) {
-            m_owners.push_back({&object, {}});
-            owner = static_cast<int>(m_owners.size()) - 1;
+        if (gate < 0 && object.CompareTag("Gate")) {
+            m_gates.push_back({&object, {}});
+            gate = static_cast<int>(m_gates.size()) - 1;
+        } else if (gate < 0 && wall < 0 && object.CompareTag("Wall")) {
+            m_walls.push_back({&object, false});
+            wall = static_cast<int>(m_walls.size()) - 1;
         }
         for (const Collider* collider : object.GetComponents<Collider>()) {
             if (!collider->isActiveAndEnabled()) continue;
-            if (owner >= 0) {
-                collider->AppendWorldTriangles(m_owners[owner].points);
-            } else if (!collider->isTrigger && !m_bObstaclesOnly) {
-                AddSource(*collider);
+            if (gate >= 0) {
+                collider->AppendWorldTriangles(m_gates[gate].points);
+            } else if (m_obstaclesOnly) {
+                continue;
+            } else if (wall >= 0) {
+                // Any collider a wall has is where it stands, a trigger too, as for a gate.
+                if (AddSource(*collider, true)) m_walls[wall].shaped = true;
+            } else if (!collider->isTrigger) {
+                AddSource(*collider, false);
             }
         }
-        for (const Transform* child : transform.children()) Visit(*child, owner);
+        for (const Transform* child : transform.children()) Visit(*child, gate, wall);
     }
 
     void FinishObstacles() {
-        for (const Owner& owner : m_owners) {
-            if (owner.points.empty()) {
-                m_input.shapelessObstacles.push_back(owner.object->name);
+        for (const Gate& gate : m_gates) {
+            if (gate.points.empty()) {
+                m_input.shapelessObstacles.push_back(gate.object->name);
                 continue;
             }
-            AddObstacle(*owner.object, owner.points);
+            AddObstacle(*gate.object, gate.points);
         }
+        if (m_obstaclesOnly) return;  // walls were not looked at
+        for (const Wall& wall : m_walls)
+            if (!wall.shaped) m_input.shapelessObstacles.push_back(wall.object->name);
     }
 
 private:
-    struct Owner {
+    struct Gate {
         const GameObject* object;
-        std::vector<Vector3> points;
+        std::vector<Vector3> points;  // its colliders' triangles, fitted into boxes at the end
+    };
+    struct Wall {
+        const GameObject* object;
+        bool shaped;  // some collider of it gave triangles
     };
 
-    void AddSource(const Collider& collider) {
+    // False when the collider has no triangles to bake.
+    bool AddSource(const Collider& collider, bool wall) {
         m_points.clear();
         collider.AppendWorldTriangles(m_points);
-        if (m_points.size() < 3) return;
+        if (m_points.size() < 3) return false;
         WalkableSource source;
         source.collider = collider.id();
+        source.wall = wall;
         source.vertices.reserve(m_points.size() * 3);
         source.min = source.max = m_points.front();
         for (const Vector3& p : m_points) {
@@ -86,12 +101,14 @@ private:
         for (size_t t = 0; t < source.areas.size(); ++t) {
             const Vector3& a = m_points[t * 3];
             Vector3 normal = math::Normalized(glm::cross(m_points[t * 3 + 1] - a, m_points[t * 3 + 2] - a));
-            source.areas[t] = normal.y > m_minWalkableNormalY ? kWalkableArea : 0;
+            source.areas[t] = !wall && normal.y > m_minWalkableNormalY ? kWalkableArea : 0;
         }
         uint64_t hash = 14695981039346656037ull;
         hash = Fnv1a(hash, source.vertices.data(), source.vertices.size() * sizeof(float));
+        hash = Fnv1a(hash, &source.wall, sizeof(source.wall));
         source.hash = Fnv1a(hash, source.areas.data(), source.areas.size());
         m_input.sources.push_back(std::move(source));
+        return true;
     }
 
     // The box is fitted in the object's own heading, so a turned gate stays a thin box instead of a fat square.
@@ -143,10 +160,11 @@ private:
     const NavigationBakeSettings& m_settings;
     float m_minWalkableNormalY;
     float m_maxPieceSize;
-    bool m_bObstaclesOnly;
+    bool m_obstaclesOnly;
     NavigationInput& m_input;
     std::vector<Vector3> m_points;
-    std::vector<Owner> m_owners;
+    std::vector<Gate> m_gates;
+    std::vector<Wall> m_walls;
 };
 
 }  // namespace
@@ -164,9 +182,9 @@ NavigationInput CollectInput(const NavigationSurface& surface, float maxPieceSiz
     NavigationInput input;
     Collector collector(surface, maxPieceSize, obstaclesOnly, input);
     if (surface.collectObjects == CollectObjects::Children) {
-        collector.Visit(surface.transform(), -1);
+        collector.Visit(surface.transform(), -1, -1);
     } else {
-        for (const Transform* root : surface.gameObject().scene().roots()) collector.Visit(*root, -1);
+        for (const Transform* root : surface.gameObject().scene().roots()) collector.Visit(*root, -1, -1);
     }
     collector.FinishObstacles();
     return input;

@@ -1,6 +1,8 @@
 #pragma once
-// What a surface bakes from, read off the scene: walkable colliders as world triangles, and obstacles (active
-// objects tagged "Gate" or "Wall") as boxes turned about the vertical axis.
+// What a surface bakes from, read off the scene: walkable colliders and walls (active objects tagged "Wall") as
+// world triangles, and gates (active objects tagged "Gate") as obstacle boxes turned about the vertical axis.
+// Walls are baked as geometry because they stand still and come in any shape: a box around a round wall would
+// block the floor it encloses. Gates open and close, which the tile cache's obstacles re-bake cheaply.
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -20,6 +22,7 @@ struct WalkableSource {
     ObjectId collider;
     std::vector<float> vertices;  ///< x, y, z of three points per triangle
     std::vector<uint8_t> areas;   ///< one per triangle: kWalkableArea when flat enough, else 0
+    bool wall = false;            ///< part of a wall: never walkable, and what it stands on is not either
     Vector3 min{0.0f};
     Vector3 max{0.0f};
     uint64_t hash = 0;            ///< of the vertices and areas, to tell a changed collider from an unchanged one
@@ -27,7 +30,7 @@ struct WalkableSource {
     int triangleCount() const { return static_cast<int>(areas.size()); }
 };
 
-/// A box obstacle, grown by the agent's radius (and downwards by its height, so a gate hanging a little above
+/// A gate's box obstacle, grown by the agent's radius (and downwards by its height, so a gate hanging a little above
 /// the floor still blocks), turned by `yaw` radians about the vertical axis.
 struct ObstacleBox {
     ObjectId object;  ///< the tagged object
@@ -42,13 +45,14 @@ struct ObstacleBox {
 struct NavigationInput {
     std::vector<WalkableSource> sources;
     std::vector<ObstacleBox> obstacles;
-    /// Names of tagged objects without any collider (they cannot block).
+    /// Names of walls and gates without any collider (they cannot block).
     std::vector<std::string> shapelessObstacles;
 };
 
 /// Reads the colliders `surface` bakes from. Inactive objects, disabled colliders, triggers and whatever sits on
-/// or under an agent are left out; colliders on or under a tagged object make that object's obstacle shape.
-/// `maxPieceSize` (world units) bounds an obstacle piece's sides. With `obstaclesOnly`, sources stay empty.
+/// or under an agent are left out; every collider on or under a wall is part of it, every collider on or under a
+/// gate makes that gate's obstacle shape (a gate inside a wall is still a gate). `maxPieceSize` (world units)
+/// bounds an obstacle piece's sides. With `obstaclesOnly`, sources (walls too) stay empty.
 NavigationInput CollectInput(const NavigationSurface& surface, float maxPieceSize, bool obstaclesOnly);
 
 }  // namespace engine::navigation

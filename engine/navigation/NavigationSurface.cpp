@@ -69,7 +69,7 @@ std::vector<NavigationSurface*> NavigationSurface::ActiveSurfaces(NavigationAgen
     return out;
 }
 
-bool NavigationSurface::isBuilt() const { return m_data && m_data->mesh.built(); }
+bool NavigationSurface::isBuilt() const { return m_impl && m_impl->mesh.built(); }
 
 void NavigationSurface::Build() {
     if (!BakeAll()) Log::Error("NavigationSurface: {0} could not be baked", gameObject().name);
@@ -77,19 +77,19 @@ void NavigationSurface::Build() {
 
 bool NavigationSurface::BakeAll() {
     ++m_generation;
-    m_data = std::make_unique<navigation::SurfaceData>();
+    m_impl = std::make_unique<navigation::SurfaceData>();
     const navigation::BakeConfig config = navigation::BakeConfig::From(settings);
     navigation::NavigationInput input = navigation::CollectInput(*this, MaxObstaclePiece(config), false);
     for (const std::string& name : input.shapelessObstacles)
         Log::Warning("NavigationSurface: obstacle {0} has no collider and blocks nothing", name);
     if (input.sources.empty())
         Log::Warning("NavigationSurface: {0} found nothing walkable", gameObject().name);
-    if (!m_data->mesh.Build(input, config, m_stats)) {
-        m_data.reset();
+    if (!m_impl->mesh.Build(input, config, m_stats)) {
+        m_impl.reset();
         m_stats = {};
         return false;
     }
-    m_data->heights.Build(input.sources);
+    m_impl->heights.Build(input.sources);
     return true;
 }
 
@@ -99,10 +99,10 @@ void NavigationSurface::Update(NavigationUpdateScope scope) {
         return;
     }
     const bool obstaclesOnly = scope == NavigationUpdateScope::ObstaclesOnly;
-    const navigation::BakeConfig& config = m_data->mesh.config();
+    const navigation::BakeConfig& config = m_impl->mesh.config();
     navigation::NavigationInput input = navigation::CollectInput(*this, MaxObstaclePiece(config), obstaclesOnly);
-    if (m_data->mesh.Update(input, obstaclesOnly, m_stats)) {
-        if (!obstaclesOnly) m_data->heights.Build(input.sources);
+    if (m_impl->mesh.Update(input, obstaclesOnly, m_stats)) {
+        if (!obstaclesOnly) m_impl->heights.Build(input.sources);
         return;
     }
     // The changes did not fit the tiles baked so far (or Detour gave up half way): bake anew.
@@ -112,25 +112,25 @@ void NavigationSurface::Update(NavigationUpdateScope scope) {
 
 void NavigationSurface::Clear() {
     ++m_generation;
-    m_data.reset();
+    m_impl.reset();
     m_stats = {};
 }
 
 std::optional<NavigationPoint> NavigationSurface::SamplePosition(const Vector3& point, const Vector3& extents) const {
     if (!isBuilt()) return std::nullopt;
-    const navigation::TiledNavMesh& mesh = m_data->mesh;
+    const navigation::TiledNavMesh& mesh = m_impl->mesh;
     const float center[3] = {point.x, point.y, point.z};
     const float half[3] = {extents.x, extents.y, extents.z};
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(mesh.query().findNearestPoly(center, half, &mesh.filter(), &ref, nearest)) || ref == 0)
         return std::nullopt;
-    return NavigationPoint{m_data->OnFloor(nearest), ref};
+    return NavigationPoint{m_impl->OnFloor(nearest), ref};
 }
 
 NavigationPoint NavigationSurface::MoveAlong(const NavigationPoint& from, const Vector3& target) const {
     if (!IsValid(from)) return from;
-    const navigation::TiledNavMesh& mesh = m_data->mesh;
+    const navigation::TiledNavMesh& mesh = m_impl->mesh;
     const dtNavMeshQuery& query = mesh.query();
     // Detour works on the polygon's own height; the exact floor height is put back at the end.
     float start[3] = {from.position.x, from.position.y, from.position.z};
@@ -154,11 +154,11 @@ NavigationPoint NavigationSurface::MoveAlong(const NavigationPoint& from, const 
     }
     float h = result[1];
     if (dtStatusSucceed(query.getPolyHeight(ref, result, &h))) result[1] = h;
-    return NavigationPoint{m_data->OnFloor(result), ref};
+    return NavigationPoint{m_impl->OnFloor(result), ref};
 }
 
 bool NavigationSurface::IsValid(const NavigationPoint& point) const {
-    return isBuilt() && point.polygon != 0 && m_data->mesh.navMesh().isValidPolyRef(point.polygon);
+    return isBuilt() && point.polygon != 0 && m_impl->mesh.navMesh().isValidPolyRef(point.polygon);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // NavigationSurface: the walkable polygons of one agent type, baked from the colliders under a collection root.
-// Active objects tagged "Gate" or "Wall" are obstacles. The surface is cut into tiles so that Update() after a
-// gate opened or closed re-bakes only the few tiles that gate touches.
+// Active objects tagged "Gate" or "Wall" block where they stand: walls are baked in as solid geometry (a round
+// wall blocks its ring, not the floor inside it), gates are obstacles of the tile cache. The surface is cut into
+// tiles so that Update() after a gate opened or closed re-bakes only the few tiles that gate touches.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -32,7 +33,7 @@ enum class CollectObjects {
 /// What Update() looks at.
 enum class NavigationUpdateScope {
     AllChanges,     ///< colliders that appeared, moved, changed or went away, and obstacles
-    ObstaclesOnly,  ///< only objects tagged "Gate" or "Wall" (cheaper; walkable colliders are taken as unchanged)
+    ObstaclesOnly,  ///< only objects tagged "Gate" (cheaper; floors and walls are taken as unchanged)
 };
 
 /// The walker a surface is baked for and the voxel grid it is baked on.
@@ -44,6 +45,9 @@ struct NavigationBakeSettings {
     float cellSize = 0.0f;     ///< voxel width, world units; 0 picks agentRadius / 2
     float cellHeight = 0.0f;   ///< voxel height, world units; 0 picks cellSize / 2
     int tileSize = 32;         ///< voxels along a tile's side; smaller tiles make Update cheaper [Limit: 8 .. 128]
+    /// Threads that voxelise the tiles of a whole bake, the calling one included; 0 picks half the cores, at
+    /// most 4. The bake still returns only when it is done. [Limit: 0 .. 16]
+    int bakeWorkers = 0;
 };
 
 /// What the last Build() or Update() did.
@@ -110,7 +114,7 @@ public:
 private:
     bool BakeAll();
 
-    std::unique_ptr<navigation::SurfaceData> m_data;
+    std::unique_ptr<navigation::SurfaceData> m_impl;
     NavigationBakeStats m_stats;
     uint32_t m_generation = 0;
 };

@@ -11,10 +11,14 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <new>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -27,6 +31,8 @@ constexpr unsigned short kWalkFlag = 1;
 constexpr int kObstaclesPerRound = 8;
 constexpr int kMaxLayersPerTile = 32;
 constexpr int kQueryNodes = 2048;
+// Tiles each thread of a whole bake should have to itself before another thread is worth starting.
+constexpr size_t kTilesPerWorker = 8;
 
 // Layers are kept as they are: the levels are small enough that compression would only cost update time.
 struct PassThroughCompressor final : dtTileCacheCompressor {
@@ -124,6 +130,9 @@ BakeConfig BakeConfig::From(const NavigationBakeSettings& s) {
     c.walkableRadius = static_cast<int>(std::ceil(c.agentRadius / c.cellSize));
     c.tileSize = std::clamp(s.tileSize, 8, 128);
     c.borderSize = c.walkableRadius + 3;
+    // Up to 4 threads by default: a phone has a few fast cores, and the frame that bakes wants them.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    c.workers = s.bakeWorkers > 0 ? std::min(s.bakeWorkers, 16) : std::clamp(cores / 2, 1, 4);
     return c;
 }
 
@@ -142,7 +151,6 @@ struct TiledNavMesh::Impl {
     std::map<ObstacleKey, PlacedObstacle> obstacles;
     int maxObstacles = 0;
     int tileLayers = 0;
-    rcContext context{false};
 
     float Border() const { return float(cfg.borderSize) * cfg.cellSize; }
     int TileOf(float v, float o) const { return static_cast<int>(std::floor((v - o) / cfg.tileWorldSize())); }
@@ -172,8 +180,11 @@ struct TiledNavMesh::Impl {
     }
 
     // Voxelises one tile from `sources` into its layers (Recast's tile cache recipe: rasterise, filter, erode
-    // by the agent radius, split into layers).
-    bool RasterizeTile(int tx, int ty, const std::vector<const WalkableSource*>& inputs, std::vector<LayerData>& out) {
+    // by the agent radius, split into layers). Returns the stage that failed, or nullptr. It only reads the
+    // mesh's settings, so tiles may be voxelised on several threads at once.
+    const char* RasterizeTile(int tx, int ty, const std::vector<const WalkableSource*>& inputs,
+                              std::vector<LayerData>& out) {
+        rcContext context(false);  // no logs, no timers
         rcConfig c{};
         c.cs = cfg.cellSize;
         c.ch = cfg.cellHeight;
@@ -194,11 +205,16 @@ struct TiledNavMesh::Impl {
 
         std::unique_ptr<rcHeightfield, FreeHeightfield> solid(rcAllocHeightfield());
         if (!solid || !rcCreateHeightfield(&context, *solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch))
-            return Fail("heightfield", tx, ty);
-        for (const WalkableSource* source : inputs) {
-            if (!rcRasterizeTriangles(&context, source->vertices.data(), source->areas.data(),
-                                      source->triangleCount(), *solid, c.walkableClimb))
-                return Fail("rasterisation", tx, ty);
+            return "heightfield";
+        // Floors first, then walls. A wall's spans never take a floor's area where they merge (a merge threshold
+        // below zero): even a wall lower than a step blocks where it stands.
+        for (bool walls : {false, true}) {
+            for (const WalkableSource* source : inputs) {
+                if (source->wall != walls) continue;
+                if (!rcRasterizeTriangles(&context, source->vertices.data(), source->areas.data(),
+                                          source->triangleCount(), *solid, walls ? -1 : c.walkableClimb))
+                    return "rasterisation";
+            }
         }
         rcFilterLowHangingWalkableObstacles(&context, c.walkableClimb, *solid);
         rcFilterLedgeSpans(&context, c.walkableHeight, c.walkableClimb, *solid);
@@ -206,13 +222,13 @@ struct TiledNavMesh::Impl {
 
         std::unique_ptr<rcCompactHeightfield, FreeCompact> compact(rcAllocCompactHeightfield());
         if (!compact || !rcBuildCompactHeightfield(&context, c.walkableHeight, c.walkableClimb, *solid, *compact))
-            return Fail("compact heightfield", tx, ty);
+            return "compact heightfield";
         solid.reset();
-        if (!rcErodeWalkableArea(&context, c.walkableRadius, *compact)) return Fail("erosion", tx, ty);
+        if (!rcErodeWalkableArea(&context, c.walkableRadius, *compact)) return "erosion";
 
         std::unique_ptr<rcHeightfieldLayerSet, FreeLayers> layers(rcAllocHeightfieldLayerSet());
         if (!layers || !rcBuildHeightfieldLayers(&context, *compact, c.borderSize, c.walkableHeight, *layers))
-            return Fail("layers", tx, ty);
+            return "layers";
 
         for (int i = 0; i < std::min(layers->nlayers, kMaxLayersPerTile); ++i) {
             const rcHeightfieldLayer& layer = layers->layers[i];
@@ -236,8 +252,41 @@ struct TiledNavMesh::Impl {
             int size = 0;
             if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons,
                                                      &data, &size)))
-                return Fail("layer packing", tx, ty);
+                return "layer packing";
             out.emplace_back(data, size);
+        }
+        return nullptr;
+    }
+
+    // Voxelises the tiles at `keys`, each from the sources it sees, on up to cfg.workers threads. The layers come
+    // out in the order of `keys`, however the work was shared.
+    bool RasterizeTiles(const std::vector<TileKey>& keys, const std::vector<std::vector<const WalkableSource*>>& seen,
+                        std::vector<LayerData>& out) {
+        std::vector<std::vector<LayerData>> layers(keys.size());
+        std::vector<const char*> failed(keys.size(), nullptr);
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t i = next++; i < keys.size(); i = next++) {
+                try {
+                    failed[i] = RasterizeTile(keys[i].first, keys[i].second, seen[i], layers[i]);
+                } catch (const std::bad_alloc&) {
+                    failed[i] = "memory";
+                }
+            }
+        };
+        // Starting a thread is not free: a bake of a few tiles stays on the calling thread.
+        const size_t helpers = std::min(size_t(cfg.workers - 1), keys.size() / kTilesPerWorker);
+        std::vector<std::thread> threads;
+        try {
+            for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No more threads to be had: those started and this one share the work.
+        }
+        work();
+        for (std::thread& thread : threads) thread.join();
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (failed[i]) return Fail(failed[i], keys[i].first, keys[i].second);
+            for (LayerData& layer : layers[i]) out.push_back(std::move(layer));
         }
         return true;
     }
@@ -347,15 +396,15 @@ struct TiledNavMesh::Impl {
 TiledNavMesh::TiledNavMesh() = default;
 TiledNavMesh::~TiledNavMesh() = default;
 
-bool TiledNavMesh::built() const { return m && m->mesh; }
-const dtNavMesh& TiledNavMesh::navMesh() const { return *m->mesh; }
-const dtNavMeshQuery& TiledNavMesh::query() const { return *m->query; }
-const dtQueryFilter& TiledNavMesh::filter() const { return m->filter; }
-const BakeConfig& TiledNavMesh::config() const { return m->cfg; }
+bool TiledNavMesh::built() const { return m_impl && m_impl->mesh; }
+const dtNavMesh& TiledNavMesh::navMesh() const { return *m_impl->mesh; }
+const dtNavMeshQuery& TiledNavMesh::query() const { return *m_impl->query; }
+const dtQueryFilter& TiledNavMesh::filter() const { return m_impl->filter; }
+const BakeConfig& TiledNavMesh::config() const { return m_impl->cfg; }
 
 bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config, NavigationBakeStats& stats) {
-    m = std::make_unique<Impl>();
-    Impl& s = *m;
+    m_impl = std::make_unique<Impl>();
+    Impl& s = *m_impl;
     s.cfg = config;
     stats = {};
     stats.fullBake = true;
@@ -386,12 +435,14 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
             for (int ty = s.TileOf(source.min.z, s.origin.z); ty <= s.TileOf(source.max.z, s.origin.z); ++ty)
                 needed.insert({tx, ty});
     }
+    const std::vector<TileKey> keys(needed.begin(), needed.end());
+    std::vector<std::vector<const WalkableSource*>> seen;
+    seen.reserve(keys.size());
+    for (const TileKey& key : keys) seen.push_back(std::move(tiles[key]));
     std::vector<LayerData> layers;
-    for (const TileKey& key : needed) {
-        if (!s.RasterizeTile(key.first, key.second, tiles[key], layers)) {
-            m.reset();
-            return false;
-        }
+    if (!s.RasterizeTiles(keys, seen, layers)) {
+        m_impl.reset();
+        return false;
     }
 
     // Room for the level to grow by half again before a whole bake is needed. Detour's 32-bit polygon refs
@@ -417,7 +468,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
     s.cache.reset(dtAllocTileCache());
     if (!s.cache || dtStatusFailed(s.cache->init(&cacheParams, &s.allocator, &s.compressor, &s.meshProcess))) {
         Log::Error("NavigationSurface: tile cache could not be set up for {0} tiles", cacheParams.maxTiles);
-        m.reset();
+        m_impl.reset();
         return false;
     }
 
@@ -434,7 +485,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
     if (!s.mesh || !s.query || dtStatusFailed(s.mesh->init(&meshParams)) ||
         dtStatusFailed(s.query->init(s.mesh.get(), kQueryNodes))) {
         Log::Error("NavigationSurface: navigation mesh could not be set up for {0} tiles", meshParams.maxTiles);
-        m.reset();
+        m_impl.reset();
         return false;
     }
     s.filter.setIncludeFlags(kWalkFlag);
@@ -442,7 +493,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
 
     if (!s.AddLayers(layers)) {
         Log::Error("NavigationSurface: {0} tile layers do not fit", int(layers.size()));
-        m.reset();
+        m_impl.reset();
         return false;
     }
     // Obstacles go in after the tiles (they mark only tiles present when they are processed); the tiles they
@@ -450,7 +501,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
     std::unordered_set<dtCompressedTileRef> touched, built;
     if (!s.AddObstacles(input.obstacles, touched) || !s.BuildTilesAt(needed, touched, built)) {
         Log::Error("NavigationSurface: {0} obstacles could not be placed", int(input.obstacles.size()));
-        m.reset();
+        m_impl.reset();
         return false;
     }
     s.Record(input);
@@ -464,7 +515,7 @@ bool TiledNavMesh::Build(const NavigationInput& input, const BakeConfig& config,
 
 bool TiledNavMesh::Update(const NavigationInput& input, bool obstaclesOnly, NavigationBakeStats& stats) {
     if (!built()) return false;
-    Impl& s = *m;
+    Impl& s = *m_impl;
     stats = {};
 
     // Tiles to voxelise again: those that saw a collider that went away, appeared or changed (old and new place).
@@ -514,7 +565,9 @@ bool TiledNavMesh::Update(const NavigationInput& input, bool obstaclesOnly, Navi
         for (const WalkableSource& source : input.sources)
             if (s.Sees(key.first, key.second, source.min, source.max)) seen.push_back(&source);
         std::vector<LayerData> layers;
-        if (!s.RasterizeTile(key.first, key.second, seen, layers) || !s.AddLayers(layers)) return false;
+        if (const char* stage = s.RasterizeTile(key.first, key.second, seen, layers))
+            return s.Fail(stage, key.first, key.second);
+        if (!s.AddLayers(layers)) return false;
     }
     if (!s.AddObstacles(add, touched) || !s.BuildTilesAt(dirty, touched, built)) return false;
     for (dtCompressedTileRef ref : touched) built.insert(ref);

@@ -27,6 +27,7 @@ struct BakeConfig {
     float agentHeight = 2.0f;
     float agentRadius = 0.5f;
     float agentClimb = 0.4f;
+    int workers = 1;          // threads that voxelise the tiles of a whole bake
 
     float tileWorldSize() const { return float(tileSize) * cellSize; }
     static BakeConfig From(const NavigationBakeSettings& settings);
@@ -54,7 +55,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> m;
+    std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace engine::navigation

@@ -7,7 +7,7 @@ namespace engine::navigation {
 
 void WalkableHeights::Build(const std::vector<WalkableSource>& sources, float cellSize) {
     Clear();
-    m_fCellSize = cellSize;
+    m_cellSize = cellSize;
     for (const WalkableSource& source : sources) {
         for (int t = 0; t < source.triangleCount(); ++t) {
             if (source.areas[t] != kWalkableArea) continue;

@@ -27,9 +27,9 @@ private:
         Vector3 a, b, c;
     };
     int64_t Key(int cx, int cz) const { return (int64_t(cx) << 32) ^ int64_t(uint32_t(cz)); }
-    int Cell(float v) const { return static_cast<int>(std::floor(v / m_fCellSize)); }
+    int Cell(float v) const { return static_cast<int>(std::floor(v / m_cellSize)); }
 
-    float m_fCellSize = 4.0f;
+    float m_cellSize = 4.0f;
     std::vector<Triangle> m_triangles;
     std::unordered_map<int64_t, std::vector<uint32_t>> m_cells;
 };

@@ -18,11 +18,10 @@ float MaxOf(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
 }  // namespace
 
-ShapeKey KeyOf(const Collider& collider, const Vector3& scale) {
+ShapeKey KeyOf(const Collider& collider, const Transform& transform) {
     ShapeKey key;
     key.shape = collider.shape();
     key.isTrigger = collider.isTrigger;
-    key.scale = scale;
     switch (key.shape) {
         case ColliderShape::Box: {
             const Vector3& size = static_cast<const BoxCollider&>(collider).size;
@@ -41,10 +40,30 @@ ShapeKey KeyOf(const Collider& collider, const Vector3& scale) {
             const MeshPtr& mesh = static_cast<const MeshCollider&>(collider).mesh;
             key.mesh = mesh.get();
             key.meshIndices = mesh ? mesh->indices.size() : 0;
-            break;
+            key.meshFrame = ShapeFrame(transform);
+            return key;
         }
     }
+    // Boxes, spheres and capsules cannot shear; they take the product of the local scales.
+    key.scale = transform.lossyScale();
     return key;
+}
+
+glm::mat3 ShapeFrame(const Transform& transform) {
+    // Up the chain: frame = inverse(turn) * parent's frame * turn * scale, with the turn and scale local. Worked
+    // from local values, an unsheared frame stays exact, so a mesh turning under even scales is not rebuilt every
+    // step for float noise.
+    const Vector3 local = transform.localScale();
+    glm::mat3 scale(1.0f);
+    scale[0][0] = local.x;
+    scale[1][1] = local.y;
+    scale[2][2] = local.z;
+    if (!transform.parent()) return scale;
+    const glm::mat3 above = ShapeFrame(*transform.parent());
+    const bool even = above == glm::mat3(above[0][0]);
+    if (even) return above[0][0] * scale;
+    const glm::mat3 turn = glm::mat3_cast(transform.localRotation());
+    return glm::transpose(turn) * above * turn * scale;
 }
 
 BulletShape BuildShape(const Collider& collider, const ShapeKey& key) {
@@ -90,8 +109,8 @@ BulletShape BuildShape(const Collider& collider, const ShapeKey& key) {
             const auto& index = mesh->indices;
             for (size_t i = 0; i + 2 < index.size(); i += 3) {
                 if (index[i] >= v.size() || index[i + 1] >= v.size() || index[i + 2] >= v.size()) continue;
-                triangles->addTriangle(ToBullet(v[index[i]] * key.scale), ToBullet(v[index[i + 1]] * key.scale),
-                                       ToBullet(v[index[i + 2]] * key.scale), false);
+                triangles->addTriangle(ToBullet(key.meshFrame * v[index[i]]), ToBullet(key.meshFrame * v[index[i + 1]]),
+                                       ToBullet(key.meshFrame * v[index[i + 2]]), false);
             }
             if (triangles->getNumTriangles() == 0) break;
             built.shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true, true);

@@ -22,15 +22,20 @@ inline Quaternion FromBullet(const btQuaternion& q) { return {float(q.w()), floa
 struct ShapeKey {
     ColliderShape shape = ColliderShape::Box;
     bool isTrigger = false;
-    Vector3 scale{1.0f};
+    Vector3 scale{1.0f};     // world scale of a box, sphere or capsule
     Vector4 settings{0.0f};  // box size; sphere radius; capsule radius, height, direction
     const Mesh* mesh = nullptr;
     size_t meshIndices = 0;
+    glm::mat3 meshFrame{1.0f};  // a mesh's vertices to its pose's axes (see ShapeFrame)
     bool operator==(const ShapeKey&) const = default;
 };
 
-/// The key of `collider` as it stands, with `scale` its object's world scale.
-ShapeKey KeyOf(const Collider& collider, const Vector3& scale);
+/// The key of `collider` as it stands on `transform`, its object's.
+ShapeKey KeyOf(const Collider& collider, const Transform& transform);
+
+/// The world matrix's linear part with the world rotation taken off: the object's scale, and the shear that an
+/// uneven scale above a turned child makes. A pose's rotation times this is the world matrix, turn for turn.
+glm::mat3 ShapeFrame(const Transform& transform);
 
 struct BulletShape {
     std::unique_ptr<btTriangleMesh> triangles;  // a mesh collider's triangles, which its shape points into

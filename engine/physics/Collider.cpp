@@ -20,9 +20,16 @@ void Collider::OnDisable() {
 void Collider::AppendWorldTriangles(std::vector<Vector3>& out) const {
     const Mesh& surface = LocalSurface();
     const Matrix4 toWorld = transform().localToWorldMatrix();
-    out.reserve(out.size() + surface.indices.size());
-    for (uint32_t index : surface.indices)
-        out.push_back(Vector3(toWorld * Vector4(surface.vertices[index] + center, 1.0f)));
+    // A mirroring matrix (negative determinant: an odd number of negative scales) turns every triangle's winding
+    // round; the second and third points swap so that outer faces still wind as outer faces, and a mirrored
+    // floor still faces up.
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
+    const size_t triangles = surface.indices.size() / 3;
+    out.reserve(out.size() + triangles * 3);
+    for (size_t t = 0; t < triangles; ++t) {
+        for (size_t corner : {size_t(0), mirrored ? size_t(2) : size_t(1), mirrored ? size_t(1) : size_t(2)})
+            out.push_back(Vector3(toWorld * Vector4(surface.vertices[surface.indices[t * 3 + corner]] + center, 1.0f)));
+    }
 }
 
 Bounds Collider::worldBounds() const {

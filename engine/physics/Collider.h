@@ -28,7 +28,8 @@ public:
     /// The tag of the collider's object.
     const std::string& tag() const { return gameObject().tag; }
     bool CompareTag(std::string_view other) const { return gameObject().CompareTag(other); }
-    /// Appends the shape's surface in world space (current transform and scale), three points per triangle.
+    /// Appends the shape's surface in world space (current transform and scale), three points per triangle. Outer
+    /// faces keep their winding under a mirroring (negative) scale.
     void AppendWorldTriangles(std::vector<Vector3>& out) const;
     /// World-space axis-aligned bounds of the shape as it stands now.
     Bounds worldBounds() const;

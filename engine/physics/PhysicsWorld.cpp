@@ -14,6 +14,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine::detail {
 namespace {
@@ -59,7 +60,7 @@ struct ColliderEntry {
     bool removed = false;
 
     BodyEntry* body = nullptr;           // the body it moves with, as of the last look-up
-    const Transform* parent = nullptr;   // its parent at that look-up; a new parent means a new look-up
+    std::vector<ObjectId> ancestors;     // its parents up to the root at that look-up; a change means a new one
     bool attachmentKnown = false;
     btTransform pose;                    // world pose of the shape, measured before each step
 
@@ -94,12 +95,16 @@ struct BodyEntry {
 };
 
 struct PairFilter final : btOverlapFilterCallback {
+    static const ObjectTag* TagOf(const btBroadphaseProxy* proxy) {
+        return static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    }
+
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
         if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
             !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
             return false;
-        const auto* tagA = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(a->m_clientObject)->getUserPointer());
-        const auto* tagB = static_cast<const ObjectTag*>(static_cast<btCollisionObject*>(b->m_clientObject)->getUserPointer());
+        const ObjectTag* tagA = TagOf(a);
+        const ObjectTag* tagB = TagOf(b);
         return tagA && tagB && PairQualifies(tagA->bodySerial, tagB->bodySerial);
     }
 };
@@ -194,6 +199,20 @@ void PhysicsWorldImpl::Unregister(Rigidbody& body) {
 
 // ---- before the step ---------------------------------------------------------------------------------------
 
+// Whether the chain of parents above `transform` is still `ancestors`: a re-parent anywhere up the chain may put
+// the collider under another body (or under none).
+static bool SameAncestors(const Transform& transform, const std::vector<ObjectId>& ancestors) {
+    size_t depth = 0;
+    for (const Transform* t = transform.parent(); t; t = t->parent(), ++depth)
+        if (depth == ancestors.size() || ancestors[depth] != t->id()) return false;
+    return depth == ancestors.size();
+}
+
+static void RecordAncestors(const Transform& transform, std::vector<ObjectId>& ancestors) {
+    ancestors.clear();
+    for (const Transform* t = transform.parent(); t; t = t->parent()) ancestors.push_back(t->id());
+}
+
 static bool JoinsCompound(const ColliderEntry& entry) {
     // Triggers stay separate objects so that they never push; mesh colliders are static geometry that only
     // follows its transform.
@@ -211,7 +230,8 @@ void PhysicsWorldImpl::ApplyChanges() {
             continue;
         }
         const float mass = SafeMass(rigidbody->mass);
-        if (rigidbody->isKinematic != entry->kinematic || rigidbody->useGravity != entry->gravity || mass != entry->mass)
+        if (rigidbody->isKinematic != entry->kinematic || rigidbody->useGravity != entry->gravity ||
+            mass != entry->mass)
             entry->dirty = true;
     }
 
@@ -247,15 +267,16 @@ void PhysicsWorldImpl::ApplyChanges() {
         }
         const Transform& transform = collider->transform();
         BodyEntry* body = entry->body;
-        if (!entry->attachmentKnown || transform.parent() != entry->parent || (entry->body && entry->body->removed)) {
-            entry->parent = transform.parent();
+        if (!entry->attachmentKnown || !SameAncestors(transform, entry->ancestors) ||
+            (entry->body && entry->body->removed)) {
+            RecordAncestors(transform, entry->ancestors);
             entry->attachmentKnown = true;
             Rigidbody* rigidbody = FindAttachedRigidbody(collider->gameObject());
             auto found = rigidbody ? bodyOf.find(rigidbody->id()) : bodyOf.end();
             body = found == bodyOf.end() ? nullptr : found->second;
         }
         entry->pose = PoseOf(transform, collider->center);
-        ShapeKey key = KeyOf(*collider, transform.lossyScale());
+        ShapeKey key = KeyOf(*collider, transform);
         if (entry->built && key == entry->key && body == entry->body) continue;
         if (entry->inCompound && entry->body) entry->body->dirty = true;
         entry->built = false;
@@ -372,8 +393,8 @@ void PhysicsWorldImpl::Rebuild(BodyEntry& entry) {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setActivationState(DISABLE_DEACTIVATION);  // a sleeping kinematic body would stop reporting
     } else {
-        body->setLinearVelocity(ToBullet(rigidbody.m_v3Velocity));
-        body->setAngularVelocity(ToBullet(rigidbody.m_v3AngularVelocity));
+        body->setLinearVelocity(ToBullet(rigidbody.m_velocity));
+        body->setAngularVelocity(ToBullet(rigidbody.m_angularVelocity));
         if (!entry.gravity) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     }
     // Bullet reads the shape as long as the body lives: replace the body before the shape it used.
@@ -408,25 +429,25 @@ void PhysicsWorldImpl::SyncBeforeStep() {
                 body->activate(true);
             }
             btVector3 velocity = body->getLinearVelocity();
-            if (rigidbody.m_bVelocitySet) velocity = ToBullet(rigidbody.m_v3Velocity);
-            velocity += ToBullet(rigidbody.m_v3Impulse / entry->mass + rigidbody.m_v3VelocityChange);
-            const Vector3 force = rigidbody.m_v3Force + rigidbody.m_v3Acceleration * entry->mass;
-            const bool pushed = rigidbody.m_bVelocitySet || rigidbody.m_v3Impulse != Vector3(0.0f) ||
-                                rigidbody.m_v3VelocityChange != Vector3(0.0f) || force != Vector3(0.0f);
+            if (rigidbody.m_velocitySet) velocity = ToBullet(rigidbody.m_velocity);
+            velocity += ToBullet(rigidbody.m_impulse / entry->mass + rigidbody.m_velocityChange);
+            const Vector3 force = rigidbody.m_force + rigidbody.m_acceleration * entry->mass;
+            const bool pushed = rigidbody.m_velocitySet || rigidbody.m_impulse != Vector3(0.0f) ||
+                                rigidbody.m_velocityChange != Vector3(0.0f) || force != Vector3(0.0f);
             if (pushed) {
                 body->setLinearVelocity(velocity);
                 body->applyCentralForce(ToBullet(force));
                 body->activate(true);
             }
-            if (rigidbody.m_bAngularVelocitySet) {
-                body->setAngularVelocity(ToBullet(rigidbody.m_v3AngularVelocity));
+            if (rigidbody.m_angularVelocitySet) {
+                body->setAngularVelocity(ToBullet(rigidbody.m_angularVelocity));
                 body->activate(true);
             }
         }
         // What was asked of this step is used up, whether or not the body could take it.
-        rigidbody.m_bVelocitySet = false;
-        rigidbody.m_bAngularVelocitySet = false;
-        rigidbody.m_v3Impulse = rigidbody.m_v3VelocityChange = rigidbody.m_v3Force = rigidbody.m_v3Acceleration =
+        rigidbody.m_velocitySet = false;
+        rigidbody.m_angularVelocitySet = false;
+        rigidbody.m_impulse = rigidbody.m_velocityChange = rigidbody.m_force = rigidbody.m_acceleration =
             Vector3(0.0f);
 
         // Colliders below the body follow their own transforms within it.
@@ -469,8 +490,8 @@ void PhysicsWorldImpl::WriteBack() {
         btRigidBody* body = entry->body.get();
         if (!body) continue;
         Rigidbody& rigidbody = *entry->rigidbody;
-        rigidbody.m_v3Velocity = FromBullet(body->getLinearVelocity());
-        rigidbody.m_v3AngularVelocity = FromBullet(body->getAngularVelocity());
+        rigidbody.m_velocity = FromBullet(body->getLinearVelocity());
+        rigidbody.m_angularVelocity = FromBullet(body->getAngularVelocity());
         if (entry->kinematic || !body->isActive()) continue;  // a sleeping body has not moved
         Transform& transform = rigidbody.transform();
         const btTransform& pose = body->getWorldTransform();

@@ -6,21 +6,21 @@
 namespace engine {
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
-    m_v3Velocity = velocity;
-    m_bVelocitySet = true;
+    m_velocity = velocity;
+    m_velocitySet = true;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& radiansPerSecond) {
-    m_v3AngularVelocity = radiansPerSecond;
-    m_bAngularVelocitySet = true;
+    m_angularVelocity = radiansPerSecond;
+    m_angularVelocitySet = true;
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     switch (mode) {
-        case ForceMode::Force: m_v3Force += force; break;
-        case ForceMode::Acceleration: m_v3Acceleration += force; break;
-        case ForceMode::Impulse: m_v3Impulse += force; break;
-        case ForceMode::VelocityChange: m_v3VelocityChange += force; break;
+        case ForceMode::Force: m_force += force; break;
+        case ForceMode::Acceleration: m_acceleration += force; break;
+        case ForceMode::Impulse: m_impulse += force; break;
+        case ForceMode::VelocityChange: m_velocityChange += force; break;
     }
 }
 

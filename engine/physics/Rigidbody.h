@@ -30,11 +30,11 @@ public:
     float mass = 1.0f;
 
     /// World units per second, as of the last physics step (or as set since).
-    Vector3 velocity() const { return m_v3Velocity; }
+    Vector3 velocity() const { return m_velocity; }
     /// Replaces the velocity at the next physics step (dynamic bodies).
     void SetVelocity(const Vector3& velocity);
     /// Radians per second about each world axis, as of the last physics step (or as set since).
-    Vector3 angularVelocity() const { return m_v3AngularVelocity; }
+    Vector3 angularVelocity() const { return m_angularVelocity; }
     void SetAngularVelocity(const Vector3& radiansPerSecond);
 
     /// Pushes the body through its centre along a world-space vector at the next physics step. Several calls
@@ -51,16 +51,16 @@ public:
 private:
     friend struct detail::PhysicsWorldImpl;
 
-    Vector3 m_v3Velocity{0.0f};
-    Vector3 m_v3AngularVelocity{0.0f};
-    bool m_bVelocitySet = false;
-    bool m_bAngularVelocitySet = false;
+    Vector3 m_velocity{0.0f};
+    Vector3 m_angularVelocity{0.0f};
+    bool m_velocitySet = false;
+    bool m_angularVelocitySet = false;
     // What the next step applies, in world axes: at once (impulse / mass + velocity change) and over the step
     // (force + acceleration × mass).
-    Vector3 m_v3Impulse{0.0f};
-    Vector3 m_v3VelocityChange{0.0f};
-    Vector3 m_v3Force{0.0f};
-    Vector3 m_v3Acceleration{0.0f};
+    Vector3 m_impulse{0.0f};
+    Vector3 m_velocityChange{0.0f};
+    Vector3 m_force{0.0f};
+    Vector3 m_acceleration{0.0f};
 };
 
 /// The nearest enabled Rigidbody on `object` or its ancestors (the body a collider there moves with), or nullptr.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -128,6 +129,22 @@ void PrintTo(const WallCase& c, std::ostream* out) { *out << c.name; }
 
 class AgentAtWall : public ::testing::TestWithParam<WallCase> {};
 
+// How far along `ahead` an agent that walked into a wall or gate may stop from `stop`, the wall's near face less
+// its radius. A gate is an obstacle box, marking the voxels whose centres it covers: within a voxel's 0.25 of the
+// exact stop (turned gates are stair-stepped on the grid), never so close that the agent reaches into it by more
+// than a voxel. A wall bakes into the voxel grid as geometry: its face blocks the whole voxel it touches, so an
+// agent may stop up to a voxel early (a little more on a turned wall's stair steps), and never later than the
+// simplified edge allows.
+void ExpectStopNear(float travelled, float stop, bool wall) {
+    if (wall) {
+        EXPECT_GT(travelled, stop - 0.31f);
+        EXPECT_LT(travelled, stop + 0.1f);
+    } else {
+        EXPECT_NEAR(travelled, stop, 0.2f);
+        EXPECT_LT(travelled, stop + 0.25f);
+    }
+}
+
 TEST_P(AgentAtWall, MovedTowardsAWallItStopsAtIt) {
     const WallCase& c = GetParam();
     test::Harness harness;
@@ -146,11 +163,11 @@ TEST_P(AgentAtWall, MovedTowardsAWallItStopsAtIt) {
 
     const Vector3 travelled = PositionOf(agent) - side * c.sideways;
     const float stop = wallDistance - 0.25f - 0.5f;  // the wall's near face less the agent's radius
-    // Within a voxel of the exact stop (turned walls are stair-stepped on the voxel grid), and never so close
-    // that the agent's body reaches into the wall by more than a voxel.
-    EXPECT_NEAR(glm::dot(travelled, ahead), stop, 0.2f);
-    EXPECT_LT(glm::dot(travelled, ahead), stop + 0.25f);
-    EXPECT_NEAR(glm::dot(travelled, side), 0.0f, 0.25f);
+    const bool wall = std::string_view(c.tag) == "Wall";
+    ExpectStopNear(glm::dot(travelled, ahead), stop, wall);
+    // Pushed on into it, the agent slides along it only by the simplification of the surface's edges (up to
+    // 1.3 voxels off the exact line; a wall's eroded end bends the edge near it).
+    EXPECT_NEAR(glm::dot(travelled, side), 0.0f, wall ? 0.45f : 0.25f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, AgentAtWall,
@@ -161,6 +178,67 @@ INSTANTIATE_TEST_SUITE_P(Walls, AgentAtWall,
                                            WallCase{"LongWallNearItsEnd", "Wall", 0.0f, 80.0f, 36.0f},
                                            WallCase{"LongTurnedWallOffCentre", "Wall", 45.0f, 80.0f, -25.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct ShapedWallCase {
+    const char* name;
+    std::function<void(Transform& level)> build;
+    Vector3 start;
+    Vector3 direction;  // walked along from start
+    float stop;         // distance walked before the wall, the agent's radius kept
+};
+void PrintTo(const ShapedWallCase& c, std::ostream* out) { *out << c.name; }
+
+class AgentByAShapedWall : public ::testing::TestWithParam<ShapedWallCase> {};
+
+// A wall blocks where it stands: the floor a round wall encloses, or the inner corner of an L, stays walkable;
+// a wall too low to block by its height still blocks.
+TEST_P(AgentByAShapedWall, StandsOnTheFloorItEnclosesAndStopsAtTheWall) {
+    const ShapedWallCase& c = GetParam();
+    test::Harness harness;
+    GameObject& level = GameObject::Create("Level");
+    Floor("Floor", Vector3(0.0f), 40.0f, 40.0f, &level.transform());
+    c.build(level.transform());
+    Surface(level).Build();
+    NavigationAgent& agent = Agent("Hero", c.start);
+    ASSERT_TRUE(agent.isOnSurface());
+    EXPECT_NEAR(math::Distance(PositionOf(agent), c.start), 0.0f, 1e-3f);
+
+    Walk(agent, c.direction * 20.0f);
+
+    ExpectStopNear(glm::dot(PositionOf(agent) - c.start, c.direction), c.stop, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, AgentByAShapedWall,
+    ::testing::Values(
+        ShapedWallCase{"InsideARoundWall",
+                       [](Transform& level) { RingWall("Wall", Vector3(0.0f), 8.0f, 8.5f, 3.0f, &level); },
+                       Vector3(0.0f), Vector3(1.0f, 0.0f, 0.0f), 8.0f - 0.5f},
+        ShapedWallCase{"InsideARingOfPieces",
+                       [](Transform& level) {
+                           GameObject& wall = GameObject::Create("Wall", &level);
+                           wall.tag = "Wall";
+                           for (int i = 0; i < 24; ++i) {
+                               const float yaw = 15.0f * float(i);
+                               const Vector3 at = math::Euler(0.0f, yaw, 0.0f) * Vector3(0.0f, 1.5f, 8.25f);
+                               Box("Piece", at, Vector3(2.3f, 3.0f, 0.5f), &wall.transform(), "Untagged", yaw);
+                           }
+                       },
+                       Vector3(0.0f, 0.0f, -2.0f), Vector3(0.0f, 0.0f, 1.0f), 2.0f + 8.0f - 0.5f},
+        ShapedWallCase{"InTheInnerCornerOfAnL",
+                       [](Transform& level) {
+                           GameObject& wall = GameObject::Create("Wall", &level);
+                           wall.tag = "Wall";
+                           Box("AlongX", Vector3(5.0f, 1.5f, 0.0f), Vector3(10.0f, 3.0f, 0.5f), &wall.transform());
+                           Box("AlongZ", Vector3(0.0f, 1.5f, 5.0f), Vector3(0.5f, 3.0f, 10.0f), &wall.transform());
+                       },
+                       Vector3(4.0f, 0.0f, 4.0f), Vector3(-1.0f, 0.0f, 0.0f), 4.0f - 0.25f - 0.5f},
+        ShapedWallCase{"AtAWallLowerThanAStep",
+                       [](Transform& level) {
+                           Box("Kerb", Vector3(6.0f, 0.15f, 0.0f), Vector3(0.5f, 0.3f, 20.0f), &level, "Wall");
+                       },
+                       Vector3(0.0f), Vector3(1.0f, 0.0f, 0.0f), 6.0f - 0.25f - 0.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NavigationAgent, MobAgentNeverWalksOntoASurfaceBuiltForTheHeroOnly) {
     test::Harness harness;

@@ -8,7 +8,9 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace navtest {
 
@@ -29,6 +31,30 @@ inline GameObject& Box(std::string name, const Vector3& center, const Vector3& s
 inline GameObject& Floor(std::string name, const Vector3& top, float width, float depth,
                          Transform* parent = nullptr) {
     return Box(std::move(name), top - Vector3(0.0f, 0.5f, 0.0f), Vector3(width, 1.0f, depth), parent);
+}
+
+/// A round wall of `height` standing on y = 0 between radii `inner` and `outer` around `center`, one mesh
+/// collider on an object tagged "Wall".
+inline GameObject& RingWall(std::string name, const Vector3& center, float inner, float outer, float height,
+                            Transform* parent = nullptr) {
+    constexpr int kSegments = 48;
+    auto at = [](float radius, int segment, float y) {
+        const float angle = 360.0f * math::kDegToRad * float(segment) / float(kSegments);
+        return Vector3(radius * std::sin(angle), y, radius * std::cos(angle));
+    };
+    std::vector<Vector3> points;
+    for (int s = 0; s < kSegments; ++s) {
+        const Vector3 quads[3][4] = {
+            {at(outer, s, 0), at(outer, s, height), at(outer, s + 1, height), at(outer, s + 1, 0)},
+            {at(inner, s + 1, 0), at(inner, s + 1, height), at(inner, s, height), at(inner, s, 0)},
+            {at(inner, s, height), at(inner, s + 1, height), at(outer, s + 1, height), at(outer, s, height)}};
+        for (const auto& q : quads) points.insert(points.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    }
+    GameObject& wall = GameObject::Create(std::move(name), parent);
+    wall.tag = "Wall";
+    wall.transform().SetPosition(center);
+    wall.AddComponent<MeshCollider>().mesh = MakeFromTriangles("RingWall", points);
+    return wall;
 }
 
 inline NavigationSurface& Surface(GameObject& host, NavigationAgentType type = NavigationAgentType::Hero,

@@ -178,4 +178,78 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct MirrorCase {
+    const char* name;
+    Vector3 signs;  // of the floor's scale
+};
+void PrintTo(const MirrorCase& c, std::ostream* out) { *out << c.name; }
+
+class MirroredFloor : public ::testing::TestWithParam<MirrorCase> {};
+
+// An arena floor (a prism mesh, scaled as the first arena is) mirrored by negative scales: its triangles wind the
+// other way round, yet it is the same floor in the same place.
+TEST_P(MirroredFloor, BakesAsTheOriginalDoes) {
+    test::Harness harness;
+    auto bake = [](const Vector3& signs) {
+        GameObject& level = GameObject::Create("Level");
+        GameObject& floor = GameObject::Create("Floor", &level.transform());
+        floor.transform().SetPosition(Vector3(0.0f, -0.5f * 1.75f, 0.0f));  // top face at y = 0
+        floor.transform().SetLocalScale(Vector3(1.2f, 1.75f, 1.2f) * signs);
+        floor.AddComponent<MeshCollider>().mesh = MakePrism(10.0f, 1.0f, 32);
+        NavigationSurface& surface = Surface(level);
+        surface.Build();
+        return &surface;
+    };
+    const NavigationSurface& original = *bake(Vector3(1.0f));
+    const NavigationSurface& mirrored = *bake(GetParam().signs);
+
+    EXPECT_EQ(mirrored.lastBake().tiles, original.lastBake().tiles);
+    for (const Vector3& at : {Vector3(0.0f), Vector3(-10.5f, 0.0f, 3.0f), Vector3(2.0f, 0.0f, 10.5f)}) {
+        for (const NavigationSurface* surface : {&original, &mirrored}) {
+            std::optional<NavigationPoint> point = surface->SamplePosition(at, Vector3(0.2f, 1.0f, 0.2f));
+            ASSERT_TRUE(point.has_value()) << at.x << ", " << at.z;
+            EXPECT_NEAR(math::Distance(point->position, at), 0.0f, 1e-4f) << at.x << ", " << at.z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MirroredFloor,
+                         ::testing::Values(MirrorCase{"AlongX", Vector3(-1.0f, 1.0f, 1.0f)},
+                                           MirrorCase{"AlongZ", Vector3(1.0f, 1.0f, -1.0f)},
+                                           MirrorCase{"UpsideDown", Vector3(1.0f, -1.0f, 1.0f)},
+                                           MirrorCase{"AlongXAndZ", Vector3(-1.0f, 1.0f, -1.0f)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A whole bake shares its tiles among threads; the surface must come out the same as baked on one thread, down
+// to its polygon references, so that a bake does not depend on how the threads were scheduled.
+TEST(NavigationSurface, BakedOnSeveralThreadsItIsTheSameSurfaceAsOnOne) {
+    test::Harness harness;
+    auto bake = [](int workers) {
+        GameObject& level = GameObject::Create("Level");
+        Floor("Floor", Vector3(0.0f), 64.0f, 64.0f, &level.transform());
+        RingWall("Wall", Vector3(-12.0f, 0.0f, 10.0f), 8.0f, 8.5f, 3.0f, &level.transform());
+        Box("Gate", Vector3(15.0f, 1.5f, -5.0f), Vector3(6.0f, 3.0f, 0.5f), &level.transform(), "Gate", 30.0f);
+        NavigationSurface& surface = Surface(level);
+        surface.settings.bakeWorkers = workers;
+        surface.Build();
+        return &surface;
+    };
+    const NavigationSurface& one = *bake(1);
+    const NavigationSurface& four = *bake(4);
+
+    ASSERT_GT(one.lastBake().tiles, 32);  // enough for every thread to have some
+    EXPECT_EQ(four.lastBake().tiles, one.lastBake().tiles);
+    const Vector3 reach(0.2f, 1.0f, 0.2f);
+    for (float x = -30.0f; x <= 30.0f; x += 2.5f) {
+        for (float z = -30.0f; z <= 30.0f; z += 2.5f) {
+            const std::optional<NavigationPoint> a = one.SamplePosition(Vector3(x, 0.0f, z), reach);
+            const std::optional<NavigationPoint> b = four.SamplePosition(Vector3(x, 0.0f, z), reach);
+            ASSERT_EQ(a.has_value(), b.has_value()) << x << ", " << z;
+            if (!a) continue;
+            EXPECT_EQ(a->polygon, b->polygon) << x << ", " << z;
+            EXPECT_EQ(a->position, b->position) << x << ", " << z;
+        }
+    }
+}
+
 }  // namespace

@@ -40,6 +40,40 @@ TEST_F(PhysicsTest, SolidColliderMovedWithinItsBodyIsFollowed) {
     EXPECT_EQ(zoneLog.what(), Strings{"TriggerEnter Arm"});
 }
 
+// A subtree re-parented under a moving body: its colliders move with the body however deep they sit, and go
+// back to the static world when the subtree is taken out again.
+class SubtreeUnderBody : public PhysicsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SubtreeUnderBody, CollidersAnyDepthBelowAReParentedObjectMoveWithTheBody) {
+    const int depth = GetParam();
+    GameObject& platform = Make("Platform", Vector3(0.0f));
+    AddBox(platform, Vector3(0.5f));
+    AddBody(platform, true);
+    GameObject& rack = Make("Rack", Vector3(0.0f, 0.0f, 3.0f));
+    GameObject* holder = &rack;
+    for (int level = 1; level < depth; ++level) holder = &GameObject::Create("Shelf", &holder->transform());
+    holder->name = "Crate";
+    AddBox(*holder, Vector3(0.5f));
+    GameObject& zone = Make("Zone", Vector3(4.0f, 0.0f, 3.0f));
+    AddBox(zone, Vector3(1.0f), true);
+    auto& zoneLog = zone.AddComponent<ContactLog>();
+    Step(2);  // the crate is static so far
+
+    rack.transform().SetParent(&platform.transform());
+    auto& mover = platform.AddComponent<Mover>();
+    mover.velocity = Vector3(2.0f, 0.0f, 0.0f);
+    Step(100);  // the platform carries the crate to x = 4, into the zone
+    ASSERT_EQ(zoneLog.Count("TriggerEnter Crate"), 1);
+
+    mover.velocity = Vector3(0.0f);
+    rack.transform().SetParent(nullptr);  // static again: a static pair does not report
+    Step(1);
+    EXPECT_EQ(zoneLog.what().back(), "TriggerExit Crate");
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, SubtreeUnderBody, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Depth" + std::to_string(info.param); });
+
 TEST_F(PhysicsTest, SwitchingIsTriggerWhileTouchingEndsOneKindOfContactAndBeginsTheOther) {
     GameObject& pad = Make("Pad", Vector3(0.0f));
     BoxCollider& padBox = AddBox(pad, Vector3(2.0f), true);
