@@ -23,7 +23,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return m_owner->scene().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { m_owner->scene().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) { m_owner->scene().routines().Stop(handle, this); }
 
 void Component::StopAllRoutines() { m_owner->scene().routines().StopAll(this); }
 

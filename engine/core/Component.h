@@ -39,9 +39,10 @@ public:
     bool isActiveAndEnabled() const { return m_bLive; }
 
     /// Runs the first segment of `routine` now; the rest resumes after each frame's Update. The routine stops
-    /// when this component is disabled, deactivated or destroyed. Empty handle (and a warning) when inactive.
+    /// when this component is disabled, deactivated or destroyed. Empty handle when the routine ended in its first
+    /// segment, and (with a warning) when the component is inactive.
     RoutineHandle StartRoutine(Routine routine);
-    /// Stops one of this component's routines; nothing when it has ended.
+    /// Stops one of this component's routines; nothing when it has ended or another component started it.
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 

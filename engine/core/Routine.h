@@ -107,8 +107,9 @@ public:
 
     /// Runs the first segment of `routine` now; it then belongs to `owner`. Empty handle if it ended at once.
     RoutineHandle Start(Component* owner, Routine routine);
-    /// Stops one routine; nothing if it has ended. A routine that stops itself ends at its next wait.
-    void Stop(RoutineHandle handle);
+    /// Stops one routine that `owner` started; nothing if it has ended or another component started it. A routine
+    /// that stops itself ends at its next wait.
+    void Stop(RoutineHandle handle, const Component* owner);
     /// Stops every routine `owner` started.
     void StopAll(const Component* owner);
     /// Resumes, in the order they were started, the routines whose wait has ended.
@@ -127,8 +128,13 @@ public:
 
 private:
     struct Record;
+    Record* Find(RoutineHandle handle) const;
+    void Stop(Record& record);
     void RunSegment(Record& record, std::coroutine_handle<> resumeAt);
-    void Finish(Record& record);
+    /// Checks a WaitUntil condition; an exception it throws ends the routine like one from the routine's body.
+    bool ConditionMet(Record& record);
+    /// Frees the routine, logging `error` (or what its body threw) with its owner.
+    void Finish(Record& record, std::exception_ptr error = nullptr);
     void CompactIfNeeded();
 
     std::vector<std::unique_ptr<Record>> m_records;  // in start order

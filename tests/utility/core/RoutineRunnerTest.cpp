@@ -92,4 +92,20 @@ TEST(RoutineRunner, AfterASceneReloadAFreshRunnerIsCreatedAndTheOldRoutinesAreGo
     EXPECT_EQ(CountObjectsNamed(harness.scene(), "Coroutine Manager"), 1u);
 }
 
+TEST(RoutineRunner, StopOneLeavesRoutinesOfOtherComponentsAlone) {
+    test::Harness harness;
+    int mine = 0, theirs = 0;
+    class Host : public Component {};
+    Host& other = GameObject::Create("Other").AddComponent<Host>();
+    RoutineHandle onRunner = RoutineRunner::Instance().StartRoutine(CountFrames(mine));
+    RoutineHandle onOther = other.StartRoutine(CountFrames(theirs));
+    RoutineRunner::StopOne(onOther);
+    harness.Step(1);
+    EXPECT_EQ(theirs, 1);
+    RoutineRunner::StopOne(onRunner);
+    harness.Step(1);
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(theirs, 2);
+}
+
 }  // namespace
