@@ -111,7 +111,7 @@ TEST(Scene, CopyOfAnObjectReRunsItsTemplate) {
         GameObject::Create("Lid", &root.transform());
     });
     GameObject& original = Instantiate(crate, Vector3(1, 2, 3), math::Identity());
-    GameObject& copy = Instantiate(original);
+    GameObject& copy = *Instantiate(original);
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(copy.name, "Crate");
     EXPECT_EQ(copy.transform().childCount(), 1);
@@ -201,6 +201,16 @@ TEST(Scene, ShuttingDownTheEngineDestroysEverythingAndLeaksNothing) {
         harness.Step(2);
     }
     EXPECT_EQ(ObjectRegistry::liveCount(), before);
+}
+
+TEST(Scene, CopyOfAnObjectNotBuiltFromATemplateIsAnErrorAndEmpty) {
+    test::Harness harness;
+    GameObject& plain = GameObject::Create("Plain");
+    Ref<GameObject> copy = Instantiate(plain);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(harness.scene().objectCount(), 1u);
+    EXPECT_TRUE(harness.log.Contains(LogLevel::Error,
+                                     "Instantiate: 'Plain' was not built from a template and cannot be copied"));
 }
 
 }  // namespace
