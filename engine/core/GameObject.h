@@ -60,17 +60,19 @@ public:
         return added;
     }
 
+    /// The first component of type `T`, or nullptr. A component removed by Destroy(component) is gone from the
+    /// end of its own teardown; on an object being destroyed, all stay until the object is freed.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->m_bDead) return found;
+            if (auto* found = dynamic_cast<T*>(c.get()); found && Reachable(*c)) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->m_bDead) out.push_back(found);
+            if (auto* found = dynamic_cast<T*>(c.get()); found && Reachable(*c)) out.push_back(found);
         return out;
     }
     /// This object's component, else the first found depth-first among its descendants (active ones unless
@@ -114,6 +116,8 @@ private:
     GameObject(Scene& scene, std::string name);
 
     void Attach(std::unique_ptr<Component> component, uint8_t hooks);
+    // Siblings' OnDisable and OnDestroy unsubscribe from one another, so a dying object hides none of them.
+    bool Reachable(const Component& c) const { return !c.m_bDead || m_bDead; }
     /// Depth-first walk; `visit` returns false to stop. Inactive subtrees are skipped unless includeInactive.
     template <class Visit>
     bool VisitSubtree(bool includeInactive, Visit&& visit) const {
