@@ -33,6 +33,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     object.m_transform.m_parent = parent;
     parent->m_children.push_back(&object.m_transform);
     UpdateActiveState(object, parent->gameObject().m_bActiveInHierarchy);
+    FollowDeadParent(object);
     return object;
 }
 
@@ -113,7 +114,17 @@ void Scene::OnActiveChanged(GameObject& object) {
     UpdateActiveState(object, parent ? parent->gameObject().m_bActiveInHierarchy : true);
 }
 
-void Scene::OnParentChanged(GameObject& object) { OnActiveChanged(object); }
+void Scene::OnParentChanged(GameObject& object) {
+    OnActiveChanged(object);
+    FollowDeadParent(object);
+}
+
+void Scene::FollowDeadParent(GameObject& object) {
+    // Made or moved under an object that is being destroyed (by a hook of this flush): it goes too, with its hooks,
+    // before the parent is freed. Its components may still be added by the caller, so it is queued, not torn down.
+    Transform* parent = object.m_transform.m_parent;
+    if (parent && parent->gameObject().m_bDead) Destroy(object, 0.0f);
+}
 
 void Scene::OnComponentAdded(GameObject& object, Component& component) {
     if (component.m_hooks & kHookFixedUpdate) m_fixedUpdates.push_back(&component);
@@ -254,15 +265,23 @@ void Scene::DestroyComponentNow(Component& component) {
     m_bHasDead = true;
 }
 
+bool Scene::DestroyChildren(GameObject& object) {
+    std::vector<Transform*> children;  // hooks may re-parent
+    for (Transform* child : object.m_transform.m_children)
+        if (!child->gameObject().m_bDead) children.push_back(child);
+    for (Transform* child : children) DestroyTree(child->gameObject());
+    return !children.empty();
+}
+
 void Scene::DestroyTree(GameObject& object) {
     if (object.m_bDead) return;
     object.m_bDead = true;  // first, so that hooks below cannot destroy it twice
-    std::vector<Transform*> children = object.m_transform.m_children;
-    for (Transform* child : children) DestroyTree(child->gameObject());
+    DestroyChildren(object);
     const size_t count = object.m_components.size();
     for (size_t i = 0; i < count; ++i) DestroyComponentNow(*object.m_components[i]);
-    // Components added by the hooks above go too.
+    // Components added by the hooks above go too, and so do children they made or moved under this object.
     for (size_t i = count; i < object.m_components.size(); ++i) DestroyComponentNow(*object.m_components[i]);
+    for (int round = 0; round < kMaxTeardownRounds && DestroyChildren(object); ++round) {}
     Transform& transform = object.m_transform;
     std::erase(transform.m_parent ? transform.m_parent->m_children : m_roots, &transform);
     transform.m_parent = nullptr;
@@ -274,7 +293,8 @@ void Scene::DestroyTree(GameObject& object) {
 void Scene::FlushDestroyed() {
     PromoteDelayed();
     // OnDestroy hooks may destroy more; keep going until nothing is left (bounded against ping-pong).
-    for (int round = 0; round < 64 && (!m_destroyObjects.empty() || !m_destroyComponents.empty()); ++round) {
+    for (int round = 0; round < kMaxTeardownRounds && (!m_destroyObjects.empty() || !m_destroyComponents.empty());
+         ++round) {
         std::vector<Ref<Component>> components = std::move(m_destroyComponents);
         std::vector<Ref<GameObject>> objects = std::move(m_destroyObjects);
         m_destroyComponents.clear();
@@ -308,21 +328,27 @@ void Scene::FreeDead() {
     std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->m_bDead; });
 }
 
+bool Scene::DestroyRoots(bool keepPersistent) {
+    // The hooks of what goes may create objects (loot, effects, the routine runner); those go too, in rounds.
+    for (int round = 0; round < kMaxTeardownRounds; ++round) {
+        std::vector<Transform*> doomed;
+        for (Transform* root : m_roots)
+            if (!keepPersistent || !root->gameObject().m_bPersistent) doomed.push_back(root);
+        if (doomed.empty()) return true;
+        for (Transform* root : doomed) DestroyTree(root->gameObject());
+        FlushDestroyed();
+    }
+    return false;
+}
+
 void Scene::DestroyNonPersistent() {
-    std::vector<Transform*> roots = m_roots;
-    for (Transform* root : roots)
-        if (!root->gameObject().m_bPersistent) DestroyTree(root->gameObject());
-    FlushDestroyed();
+    if (!DestroyRoots(true))
+        Log::Error("Scene: objects were still being created after {0} rounds of unloading", kMaxTeardownRounds);
 }
 
 void Scene::DestroyAll() {
-    // Hooks may create objects while the scene empties; repeat a few times, then give up loudly.
-    for (int round = 0; round < 8 && !m_objects.empty(); ++round) {
-        std::vector<Transform*> roots = m_roots;
-        for (Transform* root : roots) DestroyTree(root->gameObject());
-        FlushDestroyed();
-    }
-    if (!m_objects.empty()) Log::Error("Scene: {0} objects were still being created while the scene shut down", m_objects.size());
+    if (!DestroyRoots(false) || !m_objects.empty())
+        Log::Error("Scene: {0} objects were still being created while the scene shut down", m_objects.size());
     m_objects.clear();
     m_roots.clear();
     m_fixedUpdates.clear();
