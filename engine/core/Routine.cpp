@@ -85,7 +85,7 @@ void RoutineScheduler::Finish(Record& record, std::exception_ptr error) {
     record.leaf = {};
     record.condition = nullptr;
     record.finished = true;
-    m_bNeedsCompaction = true;
+    m_needsCompaction = true;
 }
 
 RoutineScheduler::Record* RoutineScheduler::Find(RoutineHandle handle) const {
@@ -166,9 +166,9 @@ bool RoutineScheduler::ConditionMet(Record& record) {
 }
 
 void RoutineScheduler::CompactIfNeeded() {
-    if (!m_bNeedsCompaction || m_resumeDepth > 0) return;
+    if (!m_needsCompaction || m_resumeDepth > 0) return;
     std::erase_if(m_records, [](const std::unique_ptr<Record>& r) { return r->finished; });
-    m_bNeedsCompaction = false;
+    m_needsCompaction = false;
 }
 
 void RoutineScheduler::Clear() {
@@ -180,7 +180,7 @@ void RoutineScheduler::Clear() {
         if (Routine::Handle root = std::exchange(record.root, {})) root.destroy();
     }
     m_records.clear();
-    m_bNeedsCompaction = false;
+    m_needsCompaction = false;
 }
 
 void RoutineScheduler::SuspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait,

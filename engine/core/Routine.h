@@ -2,7 +2,12 @@
 // Timed routines: C++20 coroutines that wait in scaled game time and resume once per frame, after Update.
 //
 //   Routine Blink(Renderer& r) {
-//       for (int i = 0; i < 3; ++i) { r.SetEnabled(false); co_await Wait(0.1f); r.SetEnabled(true); co_await NextFrame(); }
+//       for (int i = 0; i < 3; ++i) {
+//           r.SetEnabled(false);
+//           co_await Wait(0.1f);
+//           r.SetEnabled(true);
+//           co_await NextFrame();
+//       }
 //   }
 //   m_coBlink = StartRoutine(Blink(renderer));   // the first segment runs inside this call
 //
@@ -139,7 +144,7 @@ private:
 
     std::vector<std::unique_ptr<Record>> m_records;  // in start order
     uint64_t m_nextId = 0;
-    bool m_bNeedsCompaction = false;
+    bool m_needsCompaction = false;
     int m_resumeDepth = 0;
     static inline RoutineScheduler* s_current = nullptr;
     static inline Record* s_running = nullptr;

@@ -107,7 +107,7 @@ private:
     std::vector<Delayed> m_delayed;
     std::vector<Ref<GameObject>> m_ownersOfDeadComponents;
     uint64_t m_nextCreationIndex = 0;
-    bool m_bHasDead = false;
+    bool m_hasDead = false;
     static inline Scene* s_current = nullptr;
 };
 

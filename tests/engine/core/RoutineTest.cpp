@@ -127,7 +127,8 @@ TEST_F(RoutineFixture, StartingOnAnInactiveComponentIsRefusedWithAWarning) {
     RoutineHandle handle = host.StartRoutine(WaitThenNote(steps, 0.0f, "r"));
     EXPECT_FALSE(handle);
     EXPECT_TRUE(steps.empty());
-    EXPECT_TRUE(harness.log.Contains(LogLevel::Warning, "Host on 'Host': routine not started because the component is inactive"));
+    EXPECT_TRUE(harness.log.Contains(LogLevel::Warning,
+                                     "Host on 'Host': routine not started because the component is inactive"));
 }
 
 TEST_F(RoutineFixture, StopRoutineStopsOneAndStoppingAnEndedOneDoesNothing) {
@@ -173,7 +174,8 @@ TEST_F(RoutineFixture, AwaitingARoutineRunsItInsideAndResumesWhenItEnds) {
     host.StartRoutine(Parent(steps));
     EXPECT_EQ(steps, (std::vector<std::string>{"parent begins", "child begins"}));
     harness.Step(1);
-    EXPECT_EQ(steps, (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent resumes at frame 1"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent resumes at frame 1"}));
 }
 
 TEST_F(RoutineFixture, StoppingAParentInsideAChildStopsBoth) {
@@ -229,7 +231,8 @@ TEST_F(RoutineFixture, AnExceptionInAWaitUntilConditionEndsTheRoutineWithAnError
     EXPECT_EQ(checks, 1) << "checked once, then the routine is gone";
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(calls.back(), "host.LateUpdate");
-    EXPECT_TRUE(harness.log.Contains(LogLevel::Error, "Routine of Host on 'Host' ended by an exception: bad condition"));
+    EXPECT_TRUE(
+        harness.log.Contains(LogLevel::Error, "Routine of Host on 'Host' ended by an exception: bad condition"));
     EXPECT_EQ(harness.engine.routines().count(), 0u);
 }
 
@@ -291,6 +294,5 @@ TEST_F(RoutineFixture, StopRoutineStopsOnlyTheComponentsOwnRoutines) {
     harness.Step(2);
     EXPECT_EQ(steps, (std::vector<std::string>{"mine"}));
 }
-
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(Scene, ReparentingUnderItsOwnDescendantIsRefused) {
     GameObject& child = GameObject::Create("Child", &root.transform());
     root.transform().SetParent(&child.transform());
     EXPECT_EQ(root.transform().parent(), nullptr);
-    EXPECT_TRUE(harness.log.Contains(LogLevel::Error, "Transform: cannot parent 'Root' under its own descendant 'Child'"));
+    EXPECT_TRUE(
+        harness.log.Contains(LogLevel::Error, "Transform: cannot parent 'Root' under its own descendant 'Child'"));
 }
 
 TEST(Scene, ComponentLookupsFollowHierarchyOrderAndSkipInactiveObjectsUnlessAsked) {
@@ -76,7 +77,8 @@ TEST(Scene, ComponentLookupsFollowHierarchyOrderAndSkipInactiveObjectsUnlessAske
     Add(second, "second-b");
     second.SetActive(false);
 
-    EXPECT_EQ(Labels(root.GetComponentsInChildren<Tagged>()), (std::vector<std::string>{"root", "first", "grandchild"}));
+    EXPECT_EQ(Labels(root.GetComponentsInChildren<Tagged>()),
+              (std::vector<std::string>{"root", "first", "grandchild"}));
     EXPECT_EQ(Labels(root.GetComponentsInChildren<Tagged>(true)),
               (std::vector<std::string>{"root", "first", "grandchild", "second-a", "second-b"}));
     EXPECT_EQ(first.GetComponentInChildren<Tagged>()->label, "first");

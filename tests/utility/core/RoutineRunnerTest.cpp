@@ -131,5 +131,4 @@ TEST(RoutineRunner, ARunnerFirstReachedWhileTheSceneUnloadsGoesWithTheOldScene) 
     EXPECT_EQ(RoutineRunner::Instance().gameObject().name, "Coroutine Manager") << "the next use makes a fresh one";
 }
 
-
 }  // namespace
