@@ -32,16 +32,17 @@ public:
     Transform& transform() const;
 
     /// The component's own switch; a disabled component gets no Update and no routines.
-    bool enabled() const { return m_bEnabled; }
+    bool enabled() const { return m_enabled; }
     /// Calls OnEnable or OnDisable at once when the object is active; disabling also stops its routines.
     void SetEnabled(bool enabled);
     /// Enabled, on an object active in the hierarchy, and woken.
-    bool isActiveAndEnabled() const { return m_bLive; }
+    bool isActiveAndEnabled() const { return m_live; }
 
     /// Runs the first segment of `routine` now; the rest resumes after each frame's Update. The routine stops
-    /// when this component is disabled, deactivated or destroyed. Empty handle (and a warning) when inactive.
+    /// when this component is disabled, deactivated or destroyed. Empty handle when the routine ended in its first
+    /// segment, and (with a warning) when the component is inactive.
     RoutineHandle StartRoutine(Routine routine);
-    /// Stops one of this component's routines; nothing when it has ended.
+    /// Stops one of this component's routines; nothing when it has ended or another component started it.
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
@@ -70,13 +71,13 @@ private:
 
     GameObject* m_owner = nullptr;
     uint8_t m_hooks = 0;
-    bool m_bEnabled = true;
-    bool m_bAwake = false;             // Awake has run
-    bool m_bStarted = false;           // Start has run
-    bool m_bLive = false;              // between OnEnable and OnDisable
-    bool m_bStartQueued = false;
-    bool m_bDestroyRequested = false;
-    bool m_bDead = false;              // destroyed this flush; about to be freed
+    bool m_enabled = true;
+    bool m_awake = false;    // Awake has run
+    bool m_started = false;  // Start has run
+    bool m_live = false;     // between OnEnable and OnDisable
+    bool m_startQueued = false;
+    bool m_destroyRequested = false;
+    bool m_dead = false;  // destroyed this flush; about to be freed
 };
 
 namespace detail {

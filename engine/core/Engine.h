@@ -36,8 +36,8 @@ public:
     void Step(int frames, float deltaTime = kDefaultFrameTime);
 
     /// Asks the runner to stop after this frame.
-    void Quit() { m_bQuitRequested = true; }
-    bool quitRequested() const { return m_bQuitRequested; }
+    void Quit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
 
     static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
     /// A longer frame (a hitch, a debugger stop) counts as this long, so physics does not spiral.
@@ -57,7 +57,7 @@ private:
     double m_fixedTime = 0.0;  // time of the last physics step
     double m_unscaledTime = 0.0;
     float m_frameDelta = 0.0f;  // scaled time of this frame, restored after the physics steps
-    bool m_bQuitRequested = false;
+    bool m_quitRequested = false;
     static inline Engine* s_current = nullptr;
 };
 

@@ -16,19 +16,19 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 GameObject* GameObject::Find(std::string_view name) { return Scene::Current().Find(name); }
 
 void GameObject::SetActive(bool active) {
-    if (m_bActiveSelf == active) return;
-    m_bActiveSelf = active;
+    if (m_activeSelf == active) return;
+    m_activeSelf = active;
     m_scene->OnActiveChanged(*this);
 }
 
 bool GameObject::persistent() const {
     const Transform* t = &m_transform;
     while (t->parent()) t = t->parent();
-    return t->gameObject().m_bPersistent;
+    return t->gameObject().m_persistent;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
-    HERO_ASSERT(!m_bDead, "AddComponent on an object that is being destroyed");
+    HERO_ASSERT(!m_dead, "AddComponent on an object that is being destroyed");
     Component& added = *component;
     added.m_owner = this;
     added.m_hooks = hooks;

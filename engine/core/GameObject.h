@@ -36,16 +36,16 @@ public:
     const Transform& transform() const { return m_transform; }
     Scene& scene() const { return *m_scene; }
 
-    bool activeSelf() const { return m_bActiveSelf; }
+    bool activeSelf() const { return m_activeSelf; }
     /// Active itself and every ancestor active.
-    bool activeInHierarchy() const { return m_bActiveInHierarchy; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
     /// Activating wakes and enables the subtree's components; deactivating disables them and stops their routines.
     void SetActive(bool active);
     bool CompareTag(std::string_view other) const { return tag == other; }
     /// Survives scene loads (applies to the root of this object's tree).
     bool persistent() const;
     /// Part of a template that is still being built (no lifecycle hook has run).
-    bool isBuilding() const { return m_bBuilding; }
+    bool isBuilding() const { return m_building; }
     /// The template this object was built from, if it is the root of one.
     const Template& sourceTemplate() const { return m_template; }
 
@@ -60,17 +60,19 @@ public:
         return added;
     }
 
+    /// The first component of type `T`, or nullptr. A component removed by Destroy(component) is gone from the
+    /// end of its own teardown; on an object being destroyed, all stay until the object is freed.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->m_bDead) return found;
+            if (auto* found = dynamic_cast<T*>(c.get()); found && Reachable(*c)) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->m_bDead) out.push_back(found);
+            if (auto* found = dynamic_cast<T*>(c.get()); found && Reachable(*c)) out.push_back(found);
         return out;
     }
     /// This object's component, else the first found depth-first among its descendants (active ones unless
@@ -114,10 +116,12 @@ private:
     GameObject(Scene& scene, std::string name);
 
     void Attach(std::unique_ptr<Component> component, uint8_t hooks);
+    // Siblings' OnDisable and OnDestroy unsubscribe from one another, so a dying object hides none of them.
+    bool Reachable(const Component& c) const { return !c.m_dead || m_dead; }
     /// Depth-first walk; `visit` returns false to stop. Inactive subtrees are skipped unless includeInactive.
     template <class Visit>
     bool VisitSubtree(bool includeInactive, Visit&& visit) const {
-        if (!includeInactive && !m_bActiveInHierarchy) return true;
+        if (!includeInactive && !m_activeInHierarchy) return true;
         if (!visit(*this)) return false;
         for (const Transform* child : m_transform.children())
             if (!child->gameObject().VisitSubtree(includeInactive, visit)) return false;
@@ -129,12 +133,12 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     Template m_template;
     uint64_t m_creationIndex = 0;
-    bool m_bActiveSelf = true;
-    bool m_bActiveInHierarchy = true;
-    bool m_bBuilding = false;
-    bool m_bPersistent = false;
-    bool m_bDestroyRequested = false;
-    bool m_bDead = false;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_building = false;
+    bool m_persistent = false;
+    bool m_destroyRequested = false;
+    bool m_dead = false;
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ const Value& Get(const Map& map, std::string_view name, const Value& fallback) {
 }
 }  // namespace
 
-Material::Material(std::string name, std::string shaderName) : name(std::move(name)), shaderName(std::move(shaderName)) {}
+Material::Material(std::string name, std::string shaderName)
+    : name(std::move(name)), shaderName(std::move(shaderName)) {}
 
 MaterialPtr Material::Create(std::string name, std::string shaderName) {
     return std::make_shared<Material>(std::move(name), std::move(shaderName));

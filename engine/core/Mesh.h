@@ -21,7 +21,9 @@ struct Bounds {
     bool Contains(const Vector3& point) const;
     /// Grows to take in `point`.
     void Encapsulate(const Vector3& point);
-    static Bounds FromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, (max - min) * 0.5f}; }
+    static Bounds FromMinMax(const Vector3& min, const Vector3& max) {
+        return {(min + max) * 0.5f, (max - min) * 0.5f};
+    }
 };
 
 struct Mesh {

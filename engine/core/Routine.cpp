@@ -51,7 +51,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Record& started = *record;
     m_records.push_back(std::move(record));
     RunSegment(started, root);
-    return RoutineHandle{started.id};
+    // One that ended in its first segment is not named: a handle means there is something left to stop.
+    return started.finished ? RoutineHandle{} : RoutineHandle{started.id};
 }
 
 void RoutineScheduler::RunSegment(Record& record, std::coroutine_handle<> resumeAt) {
@@ -64,13 +65,15 @@ void RoutineScheduler::RunSegment(Record& record, std::coroutine_handle<> resume
     if (record.stopRequested || record.root.done()) Finish(record);
 }
 
-void RoutineScheduler::Finish(Record& record) {
+void RoutineScheduler::Finish(Record& record, std::exception_ptr error) {
     if (record.finished) return;
-    if (record.root.done() && record.root.promise().exception) {
-        std::string where = record.owner ? TypeName(typeid(*record.owner)) + " on '" + record.owner->gameObject().name + "'"
-                                         : std::string("no owner");
+    if (!error && record.root.done()) error = record.root.promise().exception;
+    if (error) {
+        std::string where = record.owner
+                                ? TypeName(typeid(*record.owner)) + " on '" + record.owner->gameObject().name + "'"
+                                : std::string("no owner");
         try {
-            std::rethrow_exception(record.root.promise().exception);
+            std::rethrow_exception(error);
         } catch (const std::exception& e) {
             Log::Error("Routine of {0} ended by an exception: {1}", where, e.what());
         } catch (...) {
@@ -82,16 +85,23 @@ void RoutineScheduler::Finish(Record& record) {
     record.leaf = {};
     record.condition = nullptr;
     record.finished = true;
-    m_bNeedsCompaction = true;
+    m_needsCompaction = true;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (!handle) return;
+RoutineScheduler::Record* RoutineScheduler::Find(RoutineHandle handle) const {
+    if (!handle) return nullptr;
     // Records stay in start order, so ids increase along the vector.
     auto it = std::lower_bound(m_records.begin(), m_records.end(), handle.id,
                                [](const std::unique_ptr<Record>& r, uint64_t id) { return r->id < id; });
-    if (it == m_records.end() || (*it)->id != handle.id) return;
-    Record& record = **it;
+    return it != m_records.end() && (*it)->id == handle.id ? it->get() : nullptr;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
+    Record* record = Find(handle);
+    if (record && record->owner == owner) Stop(*record);
+}
+
+void RoutineScheduler::Stop(Record& record) {
     if (record.finished) return;
     if (record.running) {
         record.stopRequested = true;
@@ -103,14 +113,13 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(const Component* owner) {
     for (size_t i = 0; i < m_records.size(); ++i) {
         Record& record = *m_records[i];
-        if (record.owner == owner && !record.finished) Stop(RoutineHandle{record.id});
+        if (record.owner == owner) Stop(record);
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    auto it = std::lower_bound(m_records.begin(), m_records.end(), handle.id,
-                               [](const std::unique_ptr<Record>& r, uint64_t id) { return r->id < id; });
-    return it != m_records.end() && (*it)->id == handle.id && !(*it)->finished && !(*it)->stopRequested;
+    const Record* record = Find(handle);
+    return record && !record->finished && !record->stopRequested;
 }
 
 size_t RoutineScheduler::count() const {
@@ -129,20 +138,37 @@ void RoutineScheduler::ResumeDue() {
         Record& record = *m_records[i];
         if (record.finished || record.stopRequested) continue;
         if (frame <= record.wait.afterFrame || now < record.wait.untilTime) continue;
-        if (record.condition) {
-            if (!record.condition()) continue;
-            record.condition = nullptr;
-        }
+        if (record.condition && !ConditionMet(record)) continue;
         RunSegment(record, record.leaf);
     }
     --m_resumeDepth;
     CompactIfNeeded();
 }
 
+bool RoutineScheduler::ConditionMet(Record& record) {
+    // Checked as part of the routine: a condition that stops its own routine (through its owner) must not free
+    // the frame it reads from, nor the condition itself, while it runs; the stop takes effect once it returns.
+    std::exception_ptr error;
+    bool met = false;
+    record.running = true;
+    try {
+        met = record.condition();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    record.running = false;
+    if (error || record.stopRequested) {
+        Finish(record, error);
+        return false;
+    }
+    if (met) record.condition = nullptr;
+    return met;
+}
+
 void RoutineScheduler::CompactIfNeeded() {
-    if (!m_bNeedsCompaction || m_resumeDepth > 0) return;
+    if (!m_needsCompaction || m_resumeDepth > 0) return;
     std::erase_if(m_records, [](const std::unique_ptr<Record>& r) { return r->finished; });
-    m_bNeedsCompaction = false;
+    m_needsCompaction = false;
 }
 
 void RoutineScheduler::Clear() {
@@ -154,7 +180,7 @@ void RoutineScheduler::Clear() {
         if (Routine::Handle root = std::exchange(record.root, {})) root.destroy();
     }
     m_records.clear();
-    m_bNeedsCompaction = false;
+    m_needsCompaction = false;
 }
 
 void RoutineScheduler::SuspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait,

@@ -2,7 +2,12 @@
 // Timed routines: C++20 coroutines that wait in scaled game time and resume once per frame, after Update.
 //
 //   Routine Blink(Renderer& r) {
-//       for (int i = 0; i < 3; ++i) { r.SetEnabled(false); co_await Wait(0.1f); r.SetEnabled(true); co_await NextFrame(); }
+//       for (int i = 0; i < 3; ++i) {
+//           r.SetEnabled(false);
+//           co_await Wait(0.1f);
+//           r.SetEnabled(true);
+//           co_await NextFrame();
+//       }
 //   }
 //   m_coBlink = StartRoutine(Blink(renderer));   // the first segment runs inside this call
 //
@@ -107,8 +112,9 @@ public:
 
     /// Runs the first segment of `routine` now; it then belongs to `owner`. Empty handle if it ended at once.
     RoutineHandle Start(Component* owner, Routine routine);
-    /// Stops one routine; nothing if it has ended. A routine that stops itself ends at its next wait.
-    void Stop(RoutineHandle handle);
+    /// Stops one routine that `owner` started; nothing if it has ended or another component started it. A routine
+    /// that stops itself ends at its next wait.
+    void Stop(RoutineHandle handle, const Component* owner);
     /// Stops every routine `owner` started.
     void StopAll(const Component* owner);
     /// Resumes, in the order they were started, the routines whose wait has ended.
@@ -127,13 +133,18 @@ public:
 
 private:
     struct Record;
+    Record* Find(RoutineHandle handle) const;
+    void Stop(Record& record);
     void RunSegment(Record& record, std::coroutine_handle<> resumeAt);
-    void Finish(Record& record);
+    /// Checks a WaitUntil condition; an exception it throws ends the routine like one from the routine's body.
+    bool ConditionMet(Record& record);
+    /// Frees the routine, logging `error` (or what its body threw) with its owner.
+    void Finish(Record& record, std::exception_ptr error = nullptr);
     void CompactIfNeeded();
 
     std::vector<std::unique_ptr<Record>> m_records;  // in start order
     uint64_t m_nextId = 0;
-    bool m_bNeedsCompaction = false;
+    bool m_needsCompaction = false;
     int m_resumeDepth = 0;
     static inline RoutineScheduler* s_current = nullptr;
     static inline Record* s_running = nullptr;

@@ -29,16 +29,17 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
         return object;
     }
     // Straight under the parent at its origin; nothing to wake yet, only the active flag to follow the parent.
-    object.m_bBuilding = parent->gameObject().m_bBuilding;
+    object.m_building = parent->gameObject().m_building;
     object.m_transform.m_parent = parent;
     parent->m_children.push_back(&object.m_transform);
-    UpdateActiveState(object, parent->gameObject().m_bActiveInHierarchy);
+    UpdateActiveState(object, parent->gameObject().m_activeInHierarchy);
+    FollowDeadParent(object);
     return object;
 }
 
 GameObject* Scene::Find(std::string_view name) const {
     for (const auto& object : m_objects)
-        if (!object->m_bDead && object->m_bActiveInHierarchy && object->name == name) return object.get();
+        if (!object->m_dead && object->m_activeInHierarchy && object->name == name) return object.get();
     return nullptr;
 }
 
@@ -60,74 +61,84 @@ void Scene::CallHook(Component& component, void (Component::*hook)(), const char
 }
 
 void Scene::Wake(Component& component) {
-    component.m_bAwake = true;
+    component.m_awake = true;
     CallHook(component, &Component::Awake, "Awake");
-    if (component.m_bEnabled && !component.m_bLive && !component.m_bDead &&
-        component.gameObject().m_bActiveInHierarchy)
+    if (component.m_enabled && !component.m_live && !component.m_dead &&
+        component.gameObject().m_activeInHierarchy)
         Enable(component);
 }
 
 void Scene::Enable(Component& component) {
-    component.m_bLive = true;
+    component.m_live = true;
     CallHook(component, &Component::OnEnable, "OnEnable");
-    if (!component.m_bStarted && !component.m_bStartQueued) {
-        component.m_bStartQueued = true;
+    if (!component.m_started && !component.m_startQueued) {
+        component.m_startQueued = true;
         m_pendingStarts.emplace_back(component);
     }
 }
 
 void Scene::Disable(Component& component) {
-    component.m_bLive = false;
+    component.m_live = false;
     CallHook(component, &Component::OnDisable, "OnDisable");
     m_routines.StopAll(&component);
 }
 
 void Scene::UpdateActiveState(GameObject& object, bool parentActive) {
-    const bool active = parentActive && object.m_bActiveSelf;
-    if (active == object.m_bActiveInHierarchy) return;  // the subtree's state follows this object's
-    object.m_bActiveInHierarchy = active;
-    if (!object.m_bBuilding) {
+    const bool active = parentActive && object.m_activeSelf;
+    if (active == object.m_activeInHierarchy) return;  // the subtree's state follows this object's
+    object.m_activeInHierarchy = active;
+    if (!object.m_building) {
         // By index up to the count at entry: a hook may add components, which wake by themselves.
         const size_t count = object.m_components.size();
         for (size_t i = 0; i < count; ++i) {
-            if (object.m_bActiveInHierarchy != active) break;  // a hook flipped the object back
+            if (object.m_activeInHierarchy != active) break;  // a hook flipped the object back
             Component& component = *object.m_components[i];
-            if (component.m_bDead) continue;
+            if (component.m_dead) continue;
             if (active) {
-                if (!component.m_bAwake) {
+                if (!component.m_awake) {
                     Wake(component);
-                } else if (component.m_bEnabled && !component.m_bLive) {
+                } else if (component.m_enabled && !component.m_live) {
                     Enable(component);
                 }
-            } else if (component.m_bLive) {
+            } else if (component.m_live) {
                 Disable(component);
             }
         }
     }
     std::vector<Transform*> children = object.m_transform.m_children;  // hooks may re-parent
-    for (Transform* child : children) UpdateActiveState(child->gameObject(), object.m_bActiveInHierarchy);
+    for (Transform* child : children) UpdateActiveState(child->gameObject(), object.m_activeInHierarchy);
 }
 
 void Scene::OnActiveChanged(GameObject& object) {
     Transform* parent = object.m_transform.parent();
-    UpdateActiveState(object, parent ? parent->gameObject().m_bActiveInHierarchy : true);
+    UpdateActiveState(object, parent ? parent->gameObject().m_activeInHierarchy : true);
 }
 
-void Scene::OnParentChanged(GameObject& object) { OnActiveChanged(object); }
+void Scene::OnParentChanged(GameObject& object) {
+    OnActiveChanged(object);
+    FollowDeadParent(object);
+}
+
+void Scene::FollowDeadParent(GameObject& object) {
+    // Made or moved under an object that is being destroyed (by a hook of this flush): it goes too, with its hooks,
+    // before the parent is freed. Its components may still be added by the caller, so it is queued, not torn down.
+    Transform* parent = object.m_transform.m_parent;
+    if (parent && parent->gameObject().m_dead) Destroy(object, 0.0f);
+}
 
 void Scene::OnComponentAdded(GameObject& object, Component& component) {
     if (component.m_hooks & kHookFixedUpdate) m_fixedUpdates.push_back(&component);
     if (component.m_hooks & kHookUpdate) m_updates.push_back(&component);
     if (component.m_hooks & kHookLateUpdate) m_lateUpdates.push_back(&component);
-    if (!object.m_bBuilding && object.m_bActiveInHierarchy) Wake(component);
+    if (!object.m_building && object.m_activeInHierarchy) Wake(component);
 }
 
 void Scene::OnEnabledChanged(Component& component) {
     GameObject& object = component.gameObject();
-    if (!component.m_bAwake || object.m_bBuilding || !object.m_bActiveInHierarchy || component.m_bDead) return;
-    if (component.m_bEnabled && !component.m_bLive) {
+    if (!component.m_awake || object.m_building || !object.m_activeInHierarchy || component.m_dead) return;
+    if (component.m_enabled && !component.m_live) {
         Enable(component);
-    } else if (!component.m_bEnabled && component.m_bLive) {
+    } else if (!component.m_enabled && component.m_live) {
         Disable(component);
     }
 }
@@ -136,16 +147,16 @@ void Scene::OnEnabledChanged(Component& component) {
 
 GameObject& Scene::BeginBuild(std::string name) {
     GameObject& root = CreateObject(std::move(name));
-    root.m_bBuilding = true;
+    root.m_building = true;
     return root;
 }
 
 void Scene::WakeSubtree(GameObject& object) {
-    if (!object.m_bActiveInHierarchy) return;  // wakes when it first becomes active
+    if (!object.m_activeInHierarchy) return;  // wakes when it first becomes active
     const size_t count = object.m_components.size();
-    for (size_t i = 0; i < count && object.m_bActiveInHierarchy; ++i) {
+    for (size_t i = 0; i < count && object.m_activeInHierarchy; ++i) {
         Component& component = *object.m_components[i];
-        if (!component.m_bAwake && !component.m_bDead) Wake(component);
+        if (!component.m_awake && !component.m_dead) Wake(component);
     }
     std::vector<Transform*> children = object.m_transform.m_children;
     for (Transform* child : children) WakeSubtree(child->gameObject());
@@ -153,7 +164,7 @@ void Scene::WakeSubtree(GameObject& object) {
 
 void Scene::EndBuild(GameObject& root) {
     auto clear = [](auto& self, GameObject& object) -> void {
-        object.m_bBuilding = false;
+        object.m_building = false;
         for (Transform* child : object.m_transform.m_children) self(self, child->gameObject());
     };
     clear(clear, root);
@@ -169,9 +180,9 @@ void Scene::RunPendingStarts() {
     for (const Ref<Component>& ref : pending) {
         Component* component = ref.get();
         if (!component) continue;
-        component->m_bStartQueued = false;
-        if (component->m_bStarted || !component->m_bLive || component->m_bDead) continue;
-        component->m_bStarted = true;
+        component->m_startQueued = false;
+        if (component->m_started || !component->m_live || component->m_dead) continue;
+        component->m_started = true;
         CallHook(*component, &Component::Start, "Start");
     }
 }
@@ -182,7 +193,7 @@ template <class Call>
 void Scene::ForEachRunnable(const std::vector<Component*>& list, Call call, const char* hookName) {
     for (size_t i = 0, count = list.size(); i < count; ++i) {
         Component& component = *list[i];
-        if (!component.m_bLive || !component.m_bStarted) continue;
+        if (!component.m_live || !component.m_started) continue;
         try {
             call(component);
         } catch (const std::exception& e) {
@@ -207,28 +218,28 @@ void Scene::DispatchLateUpdate() {
 // ---- destruction ------------------------------------------------------------------------------------------
 
 void Scene::Destroy(GameObject& object, float delay) {
-    if (object.m_bDead) return;
+    if (object.m_dead) return;
     if (delay > 0.0f) {
         m_delayed.push_back({Ref<GameObject>(object), {}, Time::timeAsDouble + double(delay)});
         return;
     }
-    if (object.m_bDestroyRequested) return;
-    object.m_bDestroyRequested = true;
+    if (object.m_destroyRequested) return;
+    object.m_destroyRequested = true;
     m_destroyObjects.emplace_back(object);
 }
 
 void Scene::Destroy(Component& component, float delay) {
-    if (component.m_bDead) return;
+    if (component.m_dead) return;
     if (delay > 0.0f) {
         m_delayed.push_back({{}, Ref<Component>(component), Time::timeAsDouble + double(delay)});
         return;
     }
-    if (component.m_bDestroyRequested) return;
-    component.m_bDestroyRequested = true;
+    if (component.m_destroyRequested) return;
+    component.m_destroyRequested = true;
     m_destroyComponents.emplace_back(component);
 }
 
-void Scene::MarkPersistent(GameObject& object) { object.m_transform.root().gameObject().m_bPersistent = true; }
+void Scene::MarkPersistent(GameObject& object) { object.m_transform.root().gameObject().m_persistent = true; }
 
 void Scene::PromoteDelayed() {
     if (m_delayed.empty()) return;
@@ -246,42 +257,51 @@ void Scene::PromoteDelayed() {
 }
 
 void Scene::DestroyComponentNow(Component& component) {
-    if (component.m_bDead) return;
-    if (component.m_bLive) Disable(component);
-    if (component.m_bAwake) CallHook(component, &Component::OnDestroy, "OnDestroy");
+    if (component.m_dead) return;
+    if (component.m_live) Disable(component);
+    if (component.m_awake) CallHook(component, &Component::OnDestroy, "OnDestroy");
     m_routines.StopAll(&component);
-    component.m_bDead = true;
-    m_bHasDead = true;
+    component.m_dead = true;
+    m_hasDead = true;
+}
+
+bool Scene::DestroyChildren(GameObject& object) {
+    std::vector<Transform*> children;  // hooks may re-parent
+    for (Transform* child : object.m_transform.m_children)
+        if (!child->gameObject().m_dead) children.push_back(child);
+    for (Transform* child : children) DestroyTree(child->gameObject());
+    return !children.empty();
 }
 
 void Scene::DestroyTree(GameObject& object) {
-    if (object.m_bDead) return;
-    object.m_bDead = true;  // first, so that hooks below cannot destroy it twice
-    std::vector<Transform*> children = object.m_transform.m_children;
-    for (Transform* child : children) DestroyTree(child->gameObject());
+    if (object.m_dead) return;
+    object.m_dead = true;  // first, so that hooks below cannot destroy it twice
+    DestroyChildren(object);
     const size_t count = object.m_components.size();
     for (size_t i = 0; i < count; ++i) DestroyComponentNow(*object.m_components[i]);
-    // Components added by the hooks above go too.
+    // Components added by the hooks above go too, and so do children they made or moved under this object.
     for (size_t i = count; i < object.m_components.size(); ++i) DestroyComponentNow(*object.m_components[i]);
+    for (int round = 0; round < kMaxTeardownRounds && DestroyChildren(object); ++round) {}
     Transform& transform = object.m_transform;
     std::erase(transform.m_parent ? transform.m_parent->m_children : m_roots, &transform);
     transform.m_parent = nullptr;
     for (Transform* child : transform.m_children) child->m_parent = nullptr;
     transform.m_children.clear();
-    m_bHasDead = true;
+    m_hasDead = true;
 }
 
 void Scene::FlushDestroyed() {
     PromoteDelayed();
     // OnDestroy hooks may destroy more; keep going until nothing is left (bounded against ping-pong).
-    for (int round = 0; round < 64 && (!m_destroyObjects.empty() || !m_destroyComponents.empty()); ++round) {
+    for (int round = 0; round < kMaxTeardownRounds && (!m_destroyObjects.empty() || !m_destroyComponents.empty());
+         ++round) {
         std::vector<Ref<Component>> components = std::move(m_destroyComponents);
         std::vector<Ref<GameObject>> objects = std::move(m_destroyObjects);
         m_destroyComponents.clear();
         m_destroyObjects.clear();
         for (const Ref<Component>& ref : components) {
             Component* component = ref.get();
-            if (!component || component->m_bDead) continue;
+            if (!component || component->m_dead) continue;
             DestroyComponentNow(*component);
             m_ownersOfDeadComponents.emplace_back(component->gameObject());
         }
@@ -292,37 +312,43 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::FreeDead() {
-    if (!m_bHasDead) return;
-    m_bHasDead = false;
-    auto dead = [](const Component* c) { return c->m_bDead; };
+    if (!m_hasDead) return;
+    m_hasDead = false;
+    auto dead = [](const Component* c) { return c->m_dead; };
     std::erase_if(m_fixedUpdates, dead);
     std::erase_if(m_updates, dead);
     std::erase_if(m_lateUpdates, dead);
     for (const Ref<GameObject>& ref : m_ownersOfDeadComponents) {
         GameObject* owner = ref.get();
-        if (owner && !owner->m_bDead)
-            std::erase_if(owner->m_components, [](const std::unique_ptr<Component>& c) { return c->m_bDead; });
+        if (owner && !owner->m_dead)
+            std::erase_if(owner->m_components, [](const std::unique_ptr<Component>& c) { return c->m_dead; });
     }
     m_ownersOfDeadComponents.clear();
     // Freeing last: Refs to everything above read empty from here on.
-    std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->m_bDead; });
+    std::erase_if(m_objects, [](const std::unique_ptr<GameObject>& o) { return o->m_dead; });
+}
+
+bool Scene::DestroyRoots(bool keepPersistent) {
+    // The hooks of what goes may create objects (loot, effects, the routine runner); those go too, in rounds.
+    for (int round = 0; round < kMaxTeardownRounds; ++round) {
+        std::vector<Transform*> doomed;
+        for (Transform* root : m_roots)
+            if (!keepPersistent || !root->gameObject().m_persistent) doomed.push_back(root);
+        if (doomed.empty()) return true;
+        for (Transform* root : doomed) DestroyTree(root->gameObject());
+        FlushDestroyed();
+    }
+    return false;
 }
 
 void Scene::DestroyNonPersistent() {
-    std::vector<Transform*> roots = m_roots;
-    for (Transform* root : roots)
-        if (!root->gameObject().m_bPersistent) DestroyTree(root->gameObject());
-    FlushDestroyed();
+    if (!DestroyRoots(true))
+        Log::Error("Scene: objects were still being created after {0} rounds of unloading", kMaxTeardownRounds);
 }
 
 void Scene::DestroyAll() {
-    // Hooks may create objects while the scene empties; repeat a few times, then give up loudly.
-    for (int round = 0; round < 8 && !m_objects.empty(); ++round) {
-        std::vector<Transform*> roots = m_roots;
-        for (Transform* root : roots) DestroyTree(root->gameObject());
-        FlushDestroyed();
-    }
-    if (!m_objects.empty()) Log::Error("Scene: {0} objects were still being created while the scene shut down", m_objects.size());
+    if (!DestroyRoots(false) || !m_objects.empty())
+        Log::Error("Scene: {0} objects were still being created while the scene shut down", m_objects.size());
     m_objects.clear();
     m_roots.clear();
     m_fixedUpdates.clear();

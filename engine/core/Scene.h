@@ -46,7 +46,8 @@ public:
     void Destroy(GameObject& object, float delay);
     void Destroy(Component& component, float delay);
     void MarkPersistent(GameObject& object);
-    /// Destroys every object not marked persistent, then frees them (scene load).
+    /// Destroys every object not marked persistent, and whatever their hooks create meanwhile, then frees them
+    /// (scene load).
     void DestroyNonPersistent();
     /// Destroys and frees every object (engine shutdown).
     void DestroyAll();
@@ -75,9 +76,18 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void DestroyTree(GameObject& object);
+    /// Destroys the children of `object` that are not dead yet; false when there were none.
+    bool DestroyChildren(GameObject& object);
+    /// Destroys every root (but the persistent ones when asked) until none is left; false when hooks kept making
+    /// more past the limit.
+    bool DestroyRoots(bool keepPersistent);
+    void FollowDeadParent(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FreeDead();
     void PromoteDelayed();
+
+    /// Rounds of teardown a flush or an unload runs while hooks keep destroying or creating more (ping-pong guard).
+    static constexpr int kMaxTeardownRounds = 64;
 
     struct Delayed {
         Ref<GameObject> object;
@@ -97,7 +107,7 @@ private:
     std::vector<Delayed> m_delayed;
     std::vector<Ref<GameObject>> m_ownersOfDeadComponents;
     uint64_t m_nextCreationIndex = 0;
-    bool m_bHasDead = false;
+    bool m_hasDead = false;
     static inline Scene* s_current = nullptr;
 };
 

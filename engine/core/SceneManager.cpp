@@ -50,8 +50,8 @@ void SceneRegistry::LoadNow(Scene& scene, int buildIndex) {
 }
 
 const std::string& SceneRegistry::activeName() const {
-    static const std::string none;
-    return m_active < 0 ? none : m_scenes[static_cast<size_t>(m_active)].name;
+    static const std::string kNone;
+    return m_active < 0 ? kNone : m_scenes[static_cast<size_t>(m_active)].name;
 }
 
 bool SceneManager::LoadScene(std::string_view name) { return Engine::Current().scenes().RequestLoad(name); }

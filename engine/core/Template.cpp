@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -53,8 +54,12 @@ GameObject& Instantiate(const Template& t, const Vector3& position, const Quater
     });
 }
 
-GameObject& Instantiate(const GameObject& original, Transform* parent) {
-    HERO_ASSERT(original.sourceTemplate().valid(), "Instantiate(object): only objects built from a template can be copied");
+Ref<GameObject> Instantiate(const GameObject& original, Transform* parent) {
+    // Bad state during play, not a programmer error: the game copies objects it was handed.
+    if (!original.sourceTemplate().valid()) {
+        Log::Error("Instantiate: '{0}' was not built from a template and cannot be copied", original.name);
+        return {};
+    }
     const Transform& from = original.transform();
     return Instantiate(original.sourceTemplate(), from.position(), from.rotation(), parent);
 }

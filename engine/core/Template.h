@@ -3,6 +3,7 @@
 // written in code). Instantiate attaches the tree and wakes it; copies of an object re-run its template.
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <memory>
@@ -44,7 +45,8 @@ GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
 /// Builds `t` at a world position and rotation, under `parent` if given, and wakes it.
 GameObject& Instantiate(const Template& t, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
-/// A copy of `original`, made by re-running the template that built it (placed where the original is).
-GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+/// A copy of `original`, made by re-running the template that built it (placed where the original is). Empty, with
+/// an error line, when `original` was not built from a template.
+Ref<GameObject> Instantiate(const GameObject& original, Transform* parent = nullptr);
 
 }  // namespace engine

@@ -44,7 +44,7 @@ void ProgressDots::InitDots() {
         return;
     }
     for (int32_t i = 0; i < numberDot; ++i) {
-        engine::GameObject& copy = engine::Instantiate(*dotTemplate, &transform());
+        engine::GameObject& copy = *engine::Instantiate(*dotTemplate, &transform());  // built from a template
         copy.name = "dot_" + std::to_string(i);
         Dot& dot = copy.AddComponent<Dot>();
         dot.Init();

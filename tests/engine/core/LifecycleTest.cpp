@@ -233,4 +233,42 @@ TEST(Lifecycle, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(harness.log.Contains(LogLevel::Error, "Throws.Update on 'Bad' threw: boom"));
 }
 
+// Counts, in each teardown hook, the components of its kind it can still find on its object.
+class CountsSiblings : public Component {
+public:
+    std::vector<std::string>* seen = nullptr;
+    std::string label;
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) {
+        seen->push_back(label + "." + hook + " sees " +
+                        std::to_string(gameObject().GetComponents<CountsSiblings>().size()));
+    }
+};
+
+TEST(Lifecycle, SiblingsFindEachOtherInTheirTeardownHooks) {
+    for (bool destroy : {false, true}) {
+        std::vector<std::string> seen;  // before the harness: its shutdown still calls the hooks
+        test::Harness harness;
+        GameObject& object = GameObject::Create("A");
+        for (const char* label : {"first", "second"}) {
+            CountsSiblings& c = object.AddComponent<CountsSiblings>();
+            c.seen = &seen;
+            c.label = label;
+        }
+        if (destroy) {
+            Destroy(object);
+        } else {
+            object.SetActive(false);
+        }
+        harness.Step(1);
+        std::vector<std::string> expected = {"first.OnDisable sees 2", "second.OnDisable sees 2"};
+        if (destroy) expected = {"first.OnDisable sees 2", "first.OnDestroy sees 2", "second.OnDisable sees 2",
+                                 "second.OnDestroy sees 2"};
+        EXPECT_EQ(seen, expected) << (destroy ? "destroy" : "deactivate");
+    }
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 // Routines: first segment inside StartRoutine, waits in scaled game time, resume order, ownership and stopping.
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "tests/engine/core/Recorder.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@ using namespace engine;
 class Host : public Component {};
 
 struct RoutineFixture : ::testing::Test {
+    test::CallLog calls;  // before the harness: its shutdown still calls the hooks
     test::Harness harness{0.1f};
     GameObject& object = GameObject::Create("Host");
     Host& host = object.AddComponent<Host>();
@@ -123,7 +127,8 @@ TEST_F(RoutineFixture, StartingOnAnInactiveComponentIsRefusedWithAWarning) {
     RoutineHandle handle = host.StartRoutine(WaitThenNote(steps, 0.0f, "r"));
     EXPECT_FALSE(handle);
     EXPECT_TRUE(steps.empty());
-    EXPECT_TRUE(harness.log.Contains(LogLevel::Warning, "Host on 'Host': routine not started because the component is inactive"));
+    EXPECT_TRUE(harness.log.Contains(LogLevel::Warning,
+                                     "Host on 'Host': routine not started because the component is inactive"));
 }
 
 TEST_F(RoutineFixture, StopRoutineStopsOneAndStoppingAnEndedOneDoesNothing) {
@@ -169,7 +174,8 @@ TEST_F(RoutineFixture, AwaitingARoutineRunsItInsideAndResumesWhenItEnds) {
     host.StartRoutine(Parent(steps));
     EXPECT_EQ(steps, (std::vector<std::string>{"parent begins", "child begins"}));
     harness.Step(1);
-    EXPECT_EQ(steps, (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent resumes at frame 1"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent resumes at frame 1"}));
 }
 
 TEST_F(RoutineFixture, StoppingAParentInsideAChildStopsBoth) {
@@ -208,6 +214,85 @@ TEST_F(RoutineFixture, WaitUntilChecksOncePerFrameFromTheNextFrame) {
     open = true;
     harness.Step(1);
     EXPECT_EQ(steps, (std::vector<std::string>{"opened"}));
+}
+
+TEST_F(RoutineFixture, AnExceptionInAWaitUntilConditionEndsTheRoutineWithAnErrorLineAndTheFrameGoesOn) {
+    test::Record(object, calls, "host");
+    int checks = 0;
+    auto waiter = [&]() -> Routine {
+        co_await WaitUntil([&]() -> bool {
+            ++checks;
+            throw std::runtime_error("bad condition");
+        });
+        steps.push_back("never");
+    };
+    host.StartRoutine(waiter());
+    harness.Step(3);
+    EXPECT_EQ(checks, 1) << "checked once, then the routine is gone";
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(calls.back(), "host.LateUpdate");
+    EXPECT_TRUE(
+        harness.log.Contains(LogLevel::Error, "Routine of Host on 'Host' ended by an exception: bad condition"));
+    EXPECT_EQ(harness.engine.routines().count(), 0u);
+}
+
+TEST_F(RoutineFixture, AWaitUntilConditionThatEndsItsOwnRoutineEndsItCleanly) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&, Host&)> stop;
+    };
+    const std::vector<Case> cases = {
+        {"stop all", [](GameObject&, Host& h) { h.StopAllRoutines(); }},
+        {"disable", [](GameObject&, Host& h) { h.SetEnabled(false); }},
+        {"deactivate", [](GameObject& o, Host&) { o.SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        GameObject& owner = GameObject::Create(c.what);
+        Host& h = owner.AddComponent<Host>();
+        std::vector<std::string> local;
+        auto waiter = [&]() -> Routine {
+            std::string seen = "condition ran to its end";  // lives in the routine's frame
+            co_await WaitUntil([&] {
+                c.stop(owner, h);
+                local.push_back(seen);
+                return true;
+            });
+            local.push_back("resumed");
+        };
+        RoutineHandle handle = h.StartRoutine(waiter());
+        harness.Step(2);
+        EXPECT_EQ(local, (std::vector<std::string>{"condition ran to its end"})) << c.what;
+        EXPECT_FALSE(harness.engine.routines().IsRunning(handle)) << c.what;
+        EXPECT_EQ(harness.engine.routines().count(), 0u) << c.what;
+    }
+}
+
+TEST_F(RoutineFixture, ARoutineThatEndsInItsFirstSegmentGivesAnEmptyHandle) {
+    auto endsAtOnce = [&]() -> Routine {
+        steps.push_back("ran");
+        co_return;
+    };
+    auto throwsAtOnce = []() -> Routine {
+        throw std::runtime_error("at once");
+        co_return;
+    };
+    auto awaitsOneThatEndsAtOnce = [&]() -> Routine { co_await endsAtOnce(); };
+    EXPECT_FALSE(host.StartRoutine(endsAtOnce()));
+    EXPECT_FALSE(host.StartRoutine(throwsAtOnce()));
+    EXPECT_FALSE(host.StartRoutine(awaitsOneThatEndsAtOnce()));
+    EXPECT_EQ(steps, (std::vector<std::string>{"ran", "ran"}));
+    EXPECT_TRUE(host.StartRoutine(NoteEveryFrame(steps, "waits", 1))) << "one that waits is named";
+}
+
+TEST_F(RoutineFixture, StopRoutineStopsOnlyTheComponentsOwnRoutines) {
+    Host& other = GameObject::Create("Other").AddComponent<Host>();
+    RoutineHandle mine = host.StartRoutine(NoteEveryFrame(steps, "mine", 3));
+    other.StopRoutine(mine);
+    harness.Step(1);
+    EXPECT_TRUE(harness.engine.routines().IsRunning(mine));
+    host.StopRoutine(mine);
+    harness.Step(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"mine"}));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(Scene, ReparentingUnderItsOwnDescendantIsRefused) {
     GameObject& child = GameObject::Create("Child", &root.transform());
     root.transform().SetParent(&child.transform());
     EXPECT_EQ(root.transform().parent(), nullptr);
-    EXPECT_TRUE(harness.log.Contains(LogLevel::Error, "Transform: cannot parent 'Root' under its own descendant 'Child'"));
+    EXPECT_TRUE(
+        harness.log.Contains(LogLevel::Error, "Transform: cannot parent 'Root' under its own descendant 'Child'"));
 }
 
 TEST(Scene, ComponentLookupsFollowHierarchyOrderAndSkipInactiveObjectsUnlessAsked) {
@@ -76,7 +77,8 @@ TEST(Scene, ComponentLookupsFollowHierarchyOrderAndSkipInactiveObjectsUnlessAske
     Add(second, "second-b");
     second.SetActive(false);
 
-    EXPECT_EQ(Labels(root.GetComponentsInChildren<Tagged>()), (std::vector<std::string>{"root", "first", "grandchild"}));
+    EXPECT_EQ(Labels(root.GetComponentsInChildren<Tagged>()),
+              (std::vector<std::string>{"root", "first", "grandchild"}));
     EXPECT_EQ(Labels(root.GetComponentsInChildren<Tagged>(true)),
               (std::vector<std::string>{"root", "first", "grandchild", "second-a", "second-b"}));
     EXPECT_EQ(first.GetComponentInChildren<Tagged>()->label, "first");
@@ -111,7 +113,7 @@ TEST(Scene, CopyOfAnObjectReRunsItsTemplate) {
         GameObject::Create("Lid", &root.transform());
     });
     GameObject& original = Instantiate(crate, Vector3(1, 2, 3), math::Identity());
-    GameObject& copy = Instantiate(original);
+    GameObject& copy = *Instantiate(original);
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(copy.name, "Crate");
     EXPECT_EQ(copy.transform().childCount(), 1);
@@ -201,6 +203,88 @@ TEST(Scene, ShuttingDownTheEngineDestroysEverythingAndLeaksNothing) {
         harness.Step(2);
     }
     EXPECT_EQ(ObjectRegistry::liveCount(), before);
+}
+
+TEST(Scene, CopyOfAnObjectNotBuiltFromATemplateIsAnErrorAndEmpty) {
+    test::Harness harness;
+    GameObject& plain = GameObject::Create("Plain");
+    Ref<GameObject> copy = Instantiate(plain);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(harness.scene().objectCount(), 1u);
+    EXPECT_TRUE(harness.log.Contains(LogLevel::Error,
+                                     "Instantiate: 'Plain' was not built from a template and cannot be copied"));
+}
+
+// Creates an object from its OnDisable or OnDestroy, as game code does when it drops loot or effects on teardown.
+class SpawnsOnTeardown : public Component {
+public:
+    enum class Hook { OnDisable, OnDestroy };
+    Hook hook = Hook::OnDestroy;
+    Transform* parent = nullptr;  // where the new object goes; nullptr makes it a root
+    test::CallLog* calls = nullptr;
+    void OnDisable() override {
+        if (hook == Hook::OnDisable) Spawn();
+    }
+    void OnDestroy() override {
+        if (hook == Hook::OnDestroy) Spawn();
+    }
+
+private:
+    void Spawn() { test::Record(GameObject::Create("Spawned", parent), *calls); }
+};
+
+TEST(Scene, ObjectsCreatedByTeardownHooksAreDestroyedWithTheirHooksBeforeTheNextSceneBuilds) {
+    enum class Under { Nothing, Itself, AnEarlierVictim };  // the victim is torn down before the spawner
+    struct Case {
+        const char* what;
+        SpawnsOnTeardown::Hook hook;
+        Under under;
+        bool byLoad;  // else destroyed by Destroy()
+    };
+    using enum SpawnsOnTeardown::Hook;
+    const std::vector<Case> cases = {
+        {"root from OnDisable, load", OnDisable, Under::Nothing, true},
+        {"root from OnDestroy, load", OnDestroy, Under::Nothing, true},
+        {"child from OnDisable, load", OnDisable, Under::Itself, true},
+        {"child from OnDestroy, load", OnDestroy, Under::Itself, true},
+        {"child from OnDisable, destroy", OnDisable, Under::Itself, false},
+        {"child from OnDestroy, destroy", OnDestroy, Under::Itself, false},
+        {"child of a destroyed object, load", OnDestroy, Under::AnEarlierVictim, true},
+        {"child of a destroyed object, destroy", OnDestroy, Under::AnEarlierVictim, false},
+    };
+    for (const Case& c : cases) {
+        test::CallLog calls;
+        test::Harness harness;
+        std::vector<std::string> seenByBuilder;
+        harness.engine.scenes().Register("Game", [&](Scene& scene) {
+            for (const auto& object : scene.objects()) seenByBuilder.push_back(object->name);
+        });
+        GameObject& keeper = GameObject::Create("Keeper");
+        DontDestroyOnLoad(keeper);
+        GameObject& victim = GameObject::Create("Victim");
+        GameObject& dying = GameObject::Create("Dying");
+        SpawnsOnTeardown& spawner = dying.AddComponent<SpawnsOnTeardown>();
+        spawner.hook = c.hook;
+        spawner.parent = c.under == Under::Itself           ? &dying.transform()
+                         : c.under == Under::AnEarlierVictim ? &victim.transform()
+                                                             : nullptr;
+        spawner.calls = &calls;
+        if (c.byLoad) {
+            SceneManager::LoadScene("Game");
+        } else {
+            Destroy(victim);
+            Destroy(dying);
+        }
+        harness.Step(1);
+        EXPECT_EQ(calls, (test::CallLog{"Spawned.Awake", "Spawned.OnEnable", "Spawned.OnDisable",
+                                        "Spawned.OnDestroy"}))
+            << c.what;
+        EXPECT_EQ(harness.scene().objectCount(), 1u) << c.what;
+        EXPECT_EQ(harness.scene().roots().size(), 1u) << c.what;
+        if (c.byLoad) {
+            EXPECT_EQ(seenByBuilder, (std::vector<std::string>{"Keeper"})) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST(Transform, EulerAnglesFollowTheEngineConvention) {
     };
     for (const Case& k : cases)
         ExpectNear(math::Euler(k.euler) * k.localVector, k.expected,
-                   "euler " + std::to_string(k.euler.x) + "," + std::to_string(k.euler.y) + "," + std::to_string(k.euler.z));
+                   "euler " + std::to_string(k.euler.x) + "," + std::to_string(k.euler.y) + "," +
+                       std::to_string(k.euler.z));
 }
 
 TEST(Transform, EulerAnglesReadBackInZeroTo360) {

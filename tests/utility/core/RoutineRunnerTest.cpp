@@ -92,4 +92,43 @@ TEST(RoutineRunner, AfterASceneReloadAFreshRunnerIsCreatedAndTheOldRoutinesAreGo
     EXPECT_EQ(CountObjectsNamed(harness.scene(), "Coroutine Manager"), 1u);
 }
 
+TEST(RoutineRunner, StopOneLeavesRoutinesOfOtherComponentsAlone) {
+    test::Harness harness;
+    int mine = 0, theirs = 0;
+    class Host : public Component {};
+    Host& other = GameObject::Create("Other").AddComponent<Host>();
+    RoutineHandle onRunner = RoutineRunner::Instance().StartRoutine(CountFrames(mine));
+    RoutineHandle onOther = other.StartRoutine(CountFrames(theirs));
+    RoutineRunner::StopOne(onOther);
+    harness.Step(1);
+    EXPECT_EQ(theirs, 1);
+    RoutineRunner::StopOne(onRunner);
+    harness.Step(1);
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(theirs, 2);
+}
+
+// Reaches the runner for the first time from a teardown hook, as a dying mob that starts a fade on the runner does.
+class StartsOnTheRunnerWhenDestroyed : public Component {
+public:
+    int* frames = nullptr;
+    void OnDestroy() override { RoutineRunner::Instance().StartRoutine(CountFrames(*frames)); }
+};
+
+TEST(RoutineRunner, ARunnerFirstReachedWhileTheSceneUnloadsGoesWithTheOldScene) {
+    test::Harness harness;
+    size_t runnersSeenByBuilder = 99;
+    harness.engine.scenes().Register("Game", [&](Scene& scene) {
+        runnersSeenByBuilder = CountObjectsNamed(scene, "Coroutine Manager");
+    });
+    int frames = 0;
+    GameObject::Create("Mob").AddComponent<StartsOnTheRunnerWhenDestroyed>().frames = &frames;
+    SceneManager::LoadScene("Game");
+    harness.Step(3);
+    EXPECT_EQ(runnersSeenByBuilder, 0u);
+    EXPECT_EQ(frames, 0) << "its routine stopped with it";
+    EXPECT_EQ(harness.scene().objectCount(), 0u);
+    EXPECT_EQ(RoutineRunner::Instance().gameObject().name, "Coroutine Manager") << "the next use makes a fresh one";
+}
+
 }  // namespace

@@ -61,7 +61,8 @@ TEST(SceneSingleton, MissingInstanceLogsItsFullTypeNameOnEveryAccessAndIsEmpty) 
     EXPECT_FALSE(Sample::CameraManager::Instance());
     EXPECT_FALSE(NeverCreated::Instance());
     EXPECT_EQ(harness.log.messages(LogLevel::Error),
-              (std::vector<std::string>{"NeverCreated is NULL", "Sample.CameraManager is NULL", "NeverCreated is NULL"}));
+              (std::vector<std::string>{"NeverCreated is NULL", "Sample.CameraManager is NULL",
+                                        "NeverCreated is NULL"}));
 }
 
 TEST(SceneSingleton, TheLaterInstanceWinsAndTheEarlierOneStaysAlive) {
