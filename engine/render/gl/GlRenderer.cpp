@@ -62,18 +62,20 @@ GlRenderer::GlRenderer() : m_passes(std::make_unique<Passes>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererDef& def, std::string& error) {
+Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const GlRendererDef& def) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
     Passes& p = *renderer->m_passes;
-    if (!p.meshes.Init(error) || !p.sprites.Init(error) || !p.particles.Init(error) || !p.ui.Init(error))
-        return nullptr;
+    // The first pass that cannot build its programs stops the rest.
+    Status built = p.meshes.Init();
+    if (built) built = p.sprites.Init();
+    if (built) built = p.particles.Init();
+    if (built) built = p.ui.Init();
+    if (!built) return built;
     p.textures.Init();
-    if (std::string fontProblem; !p.texts.Init(def.fontPath, fontProblem))
-        Log::Error("Renderer: {0}; texts will not be drawn", fontProblem);
-    if (const GLenum problem = glGetError(); problem != GL_NO_ERROR) {
-        error = fmt::format("GL error {:#x} while setting up the renderer", problem);
-        return nullptr;
-    }
+    if (Status font = p.texts.Init(def.fontPath); !font)
+        Log::Error("Renderer: {0}; texts will not be drawn", font.Message());
+    if (const GLenum problem = glGetError(); problem != GL_NO_ERROR)
+        return Status::Failure(fmt::format("GL error {:#x} while setting up the renderer", problem));
     return renderer;
 }
 

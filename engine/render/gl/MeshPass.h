@@ -22,7 +22,7 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    [[nodiscard]] bool Init(std::string& error);
+    Status Init();
 
     /// Fills the view with the sky (depth is not written).
     void DrawSky(const FrameView& view, const Atmosphere& atmosphere, FrameCounters& counters);

@@ -22,25 +22,19 @@ TextCache::~TextCache() {
     if (m_bStarted) TTF_Quit();
 }
 
-bool TextCache::Init(const std::string& fontPath, std::string& error) {
+Status TextCache::Init(const std::string& fontPath) {
     if (!m_bStarted) {
-        if (TTF_Init() != 0) {
-            error = fmt::format("cannot start SDL_ttf: {}", TTF_GetError());
-            return false;
-        }
+        if (TTF_Init() != 0) return Status::Failure(fmt::format("cannot start SDL_ttf: {}", TTF_GetError()));
         m_bStarted = true;
     }
     // Text sizes are line heights in pixels; fonts are opened by point size, so measure the ratio once.
     constexpr int kProbe = 64;
     TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), kProbe);
-    if (!probe) {
-        error = fmt::format("cannot open the font {}: {}", fontPath, TTF_GetError());
-        return false;
-    }
+    if (!probe) return Status::Failure(fmt::format("cannot open the font {}: {}", fontPath, TTF_GetError()));
     m_pointsPerPixel = float(kProbe) / float(std::max(TTF_FontHeight(probe), 1));
     TTF_CloseFont(probe);
     m_fontPath = fontPath;
-    return true;
+    return Status::Ok();
 }
 
 _TTF_Font* TextCache::FontFor(int lineHeight) {

@@ -65,9 +65,9 @@ protected:
     void SetUp() override {
         OpenWindow(240, 320);
         if (IsSkipped()) return;
-        std::string error;
-        renderer = GlRenderer::Create({}, error);
-        ASSERT_TRUE(renderer) << error;
+        Result<std::unique_ptr<GlRenderer>> created = GlRenderer::Create({});
+        ASSERT_TRUE(created) << created.Message();
+        renderer = std::move(*created);
         harness = std::make_unique<test::Harness>();
         window->UpdateScreen();
         harness->engine.SetRenderer(renderer.get());
