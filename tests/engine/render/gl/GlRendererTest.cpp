@@ -300,9 +300,9 @@ TEST_F(GlFrames, ASpriteRendererShowsItsSpriteInTheWorldWithItsGradient) {
 
 TEST_F(GlFrames, TheSkyRunsFromTheHorizonColourUpToTheTopColour) {
     MaterialPtr sky = Material::Create("Sky", std::string(Shader::kSkyboxGradient));
-    sky->SetColor("_TopColor", {0, 0, 1, 1});
-    sky->SetColor("_HorizonColor", {1, 1, 1, 1});
-    sky->SetColor("_BottomColor", {0, 0, 0, 1});
+    sky->SetColor(Shader::kSkyTopColor, {0, 0, 1, 1});
+    sky->SetColor(Shader::kSkyHorizonColor, {1, 1, 1, 1});
+    sky->SetColor(Shader::kSkyBottomColor, {0, 0, 0, 1});
     RenderSettings::skybox = sky;
     MakeCamera({0, 0, 0});
     Draw();

@@ -69,10 +69,10 @@ TEST(RenderMath, TheSkyboxMaterialGivesTheSkyAndTheFog) {
 
     Material sky("Sky", std::string(Shader::kSkyboxGradient));
     sky.color = {0.5f, 1.0f, 1.0f, 1.0f};
-    sky.SetColor(kSkyTopColor, {1.0f, 0.0f, 0.0f, 1.0f});
-    sky.SetColor(kSkyHorizonColor, {0.0f, 1.0f, 0.0f, 1.0f});
-    sky.SetFloat(kFogStart, 10.0f);
-    sky.SetFloat(kFogEnd, 40.0f);
+    sky.SetColor(Shader::kSkyTopColor, {1.0f, 0.0f, 0.0f, 1.0f});
+    sky.SetColor(Shader::kSkyHorizonColor, {0.0f, 1.0f, 0.0f, 1.0f});
+    sky.SetFloat(Shader::kFogStart, 10.0f);
+    sky.SetFloat(Shader::kFogEnd, 40.0f);
     const Atmosphere a = AtmosphereOf(&sky, 1.0f);
     EXPECT_TRUE(a.hasSky);
     EXPECT_EQ(a.top, (Color{0.5f, 0.0f, 0.0f, 1.0f})) << "each colour times the material's colour";
@@ -81,7 +81,7 @@ TEST(RenderMath, TheSkyboxMaterialGivesTheSkyAndTheFog) {
     EXPECT_EQ(a.fogStart, 10.0f);
     EXPECT_EQ(a.fogEnd, 40.0f);
 
-    sky.SetFloat(kFogEnd, 10.0f);
+    sky.SetFloat(Shader::kFogEnd, 10.0f);
     EXPECT_FALSE(AtmosphereOf(&sky, 1.0f).fog) << "an end not past the start: no fog";
     EXPECT_EQ(AtmosphereOf(&sky, -3.0f).ambient, Vector3(0.0f)) << "a negative intensity gives no light";
 }
