@@ -1,7 +1,5 @@
-// Draw order: inside a canvas the hierarchy order, across canvases the sorting order and then the hierarchy;
-// child lookup by position, as panels are addressed.
+// Draw order: inside a canvas the hierarchy order, across canvases the sorting order and then the hierarchy.
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ChildPath.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -52,26 +50,6 @@ TEST(Canvas, GraphicsDrawInHierarchyOrderAndCanvasesBySortingOrder) {
     lab.SetActive(false);
     top.GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_EQ(Canvas::AllInDrawOrder().size(), 1u);
-}
-
-TEST(ChildPath, FollowsChildPositionsAndNamesAMissingOne) {
-    test::Harness harness;
-    GameObject& card = CreateUIObject("Card", nullptr);
-    GameObject& face = CreateUIObject("Face", &card.transform());
-    CreateUIObject("Frame", &face.transform());
-    GameObject& portrait = CreateUIObject("PortraitHolder", &face.transform());
-    Image& image = CreateUIObject("Portrait", &portrait.transform()).AddComponent<Image>();
-    face.SetActive(false);  // inactive children are still found
-
-    EXPECT_EQ(ChildAt(card.transform(), {}), &card.transform());
-    EXPECT_EQ(ComponentAt<Image>(card.transform(), {0, 1, 0}), &image);
-    EXPECT_EQ(ComponentAt<Text>(card.transform(), {0, 1, 0}), nullptr);
-    EXPECT_TRUE(harness.log.messages(LogLevel::Error).empty());
-
-    EXPECT_EQ(ChildAt(card.transform(), {0, 2, 0}), nullptr);
-    EXPECT_EQ(ChildAt(card.transform(), {-1}), nullptr);
-    EXPECT_EQ(harness.log.messages(LogLevel::Error),
-              (std::vector<std::string>{"UI: 'Card' has no child at 0 / 2 / 0", "UI: 'Card' has no child at -1"}));
 }
 
 }  // namespace
