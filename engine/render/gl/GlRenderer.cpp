@@ -58,13 +58,13 @@ struct GlRenderer::Passes {
     gl::TextCache texts;
 };
 
-GlRenderer::GlRenderer() : m_passes(std::make_unique<Passes>()) {}
+GlRenderer::GlRenderer() : m_impl(std::make_unique<Passes>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
 Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const GlRendererDef& def) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-    Passes& p = *renderer->m_passes;
+    Passes& p = *renderer->m_impl;
     // The first pass that cannot build its programs stops the rest.
     Status built = p.meshes.Init();
     if (built) built = p.sprites.Init();
@@ -82,7 +82,7 @@ Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const GlRendererDef& def)
 void GlRenderer::Draw(Scene& scene) {
     ++m_frame;
     m_counters = {};
-    Passes& p = *m_passes;
+    Passes& p = *m_impl;
     p.lists.Collect(scene);  // what this frame draws, in hierarchy order
     p.atmosphere = gl::AtmosphereOf(RenderSettings::skybox.get(), RenderSettings::ambientIntensity);
 
@@ -122,7 +122,7 @@ void GlRenderer::Draw(Scene& scene) {
 }
 
 void GlRenderer::DrawWorld(const Camera& camera, int width, int height, bool clearColor) {
-    Passes& p = *m_passes;
+    Passes& p = *m_impl;
     const gl::FrameView view = ViewOf(camera, float(width) / float(std::max(height, 1)));
     const Color& c = p.atmosphere.background;
     glClearColor(c.r, c.g, c.b, 1.0f);

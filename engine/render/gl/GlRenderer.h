@@ -52,7 +52,7 @@ private:
     /// Draws the world as `camera` sees it into the bound framebuffer of `width` × `height` pixels.
     void DrawWorld(const Camera& camera, int width, int height, bool clearColor);
 
-    std::unique_ptr<Passes> m_passes;
+    std::unique_ptr<Passes> m_impl;
     gl::FrameCounters m_counters;
     uint64_t m_frame = 0;
 };

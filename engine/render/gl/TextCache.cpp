@@ -19,13 +19,13 @@ size_t TextCache::Hash::operator()(const KeyView& k) const {
 TextCache::~TextCache() {
     for (auto& [key, entry] : m_entries) glDeleteTextures(1, &entry.texture);
     for (auto& [size, font] : m_fonts) TTF_CloseFont(font);
-    if (m_bStarted) TTF_Quit();
+    if (m_started) TTF_Quit();
 }
 
 Status TextCache::Init(const std::string& fontPath) {
-    if (!m_bStarted) {
+    if (!m_started) {
         if (TTF_Init() != 0) return Status::Failure(fmt::format("cannot start SDL_ttf: {}", TTF_GetError()));
-        m_bStarted = true;
+        m_started = true;
     }
     // Text sizes are line heights in pixels; fonts are opened by point size, so measure the ratio once.
     constexpr int kProbe = 64;

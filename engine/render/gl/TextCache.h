@@ -72,7 +72,7 @@ private:
 
     std::string m_fontPath;
     float m_pointsPerPixel = 1.0f;  // point size that gives a line one pixel high
-    bool m_bStarted = false;
+    bool m_started = false;
     std::map<int, _TTF_Font*> m_fonts;  // by line height
     std::unordered_map<Key, Entry, Hash, Equal> m_entries;
 };
