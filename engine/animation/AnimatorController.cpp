@@ -42,7 +42,8 @@ AnimatorState::AnimatorState(std::string name, float length, bool loop)
     : m_name(std::move(name)), m_length(length), m_loop(loop) {}
 
 AnimatorState& AnimatorState::AddEvent(float normalizedTime, std::string operation) {
-    HERO_ASSERT(normalizedTime >= 0.0f && normalizedTime <= 1.0f, "a clip event's time is a fraction of the clip, in [0, 1]");
+    HERO_ASSERT(normalizedTime >= 0.0f && normalizedTime <= 1.0f,
+                "a clip event's time is a fraction of the clip, in [0, 1]");
     auto at = std::upper_bound(m_events.begin(), m_events.end(), normalizedTime,
                                [](float time, const AnimationEvent& e) { return time < e.normalizedTime; });
     m_events.insert(at, AnimationEvent{normalizedTime, std::move(operation)});

@@ -71,9 +71,7 @@ void EventPump::Poll() {
 
 void EventPump::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            m_quitRequested = true;
-            break;
+        case SDL_QUIT: m_quitRequested = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(event.window.data1, event.window.data2);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
@@ -123,8 +121,7 @@ void EventPump::Handle(const SDL_Event& event) {
             if (m_input) m_input->Push(down ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

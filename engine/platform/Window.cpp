@@ -58,8 +58,7 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowDef& def) {
     window->m_window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                         def.height, flags);
     if (!window->m_window) {
-        return Status::Failure(
-            fmt::format("cannot open a window on '{}': {}", window->m_videoDriver, SDL_GetError()));
+        return Status::Failure(fmt::format("cannot open a window on '{}': {}", window->m_videoDriver, SDL_GetError()));
     }
     window->m_context = SDL_GL_CreateContext(window->m_window);
     if (!window->m_context) {

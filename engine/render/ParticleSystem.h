@@ -53,10 +53,10 @@ struct Particle {
     Vector3 position{0.0f};
     Vector3 velocity{0.0f};  // world units per second
     Color color;
-    float size = 1.0f;       // world units
+    float size = 1.0f;  // world units
     float startSize = 1.0f;
-    float age = 0.0f;        // seconds
-    float lifetime = 1.0f;   // seconds
+    float age = 0.0f;       // seconds
+    float lifetime = 1.0f;  // seconds
 };
 
 class ParticleSystem : public Component {

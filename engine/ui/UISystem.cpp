@@ -58,9 +58,7 @@ void UISystem::ProcessPointerEvents(std::span<const InputEvent> events) {
                     Press(event.position);
                 }
                 break;
-            case InputEventType::PointerMove:
-                Move(event.position);
-                break;
+            case InputEventType::PointerMove: Move(event.position); break;
             case InputEventType::PointerUp:
                 if (!m_pointerDown) {
                     Move(event.position);
@@ -70,8 +68,7 @@ void UISystem::ProcessPointerEvents(std::span<const InputEvent> events) {
                 }
                 break;
             case InputEventType::KeyDown:
-            case InputEventType::KeyUp:
-                break;
+            case InputEventType::KeyUp: break;
         }
     }
 }

@@ -16,8 +16,8 @@ constexpr VertexAttribute kVertexLayout[] = {{0, 3, 0}, {1, 3, 3 * sizeof(float)
 
 // An instance (MeshPass::Instance): the model matrix's four columns, the normal matrix's three, the colour.
 constexpr GLsizei kInstanceStride = 29 * sizeof(float);
-constexpr VertexAttribute kInstanceLayout[] = {{2, 4, 0},  {3, 4, 16}, {4, 4, 32}, {5, 4, 48}, {6, 3, 64},
-                                               {7, 3, 76}, {8, 3, 88}, {9, 4, 100}};
+constexpr VertexAttribute kInstanceLayout[] = {{2, 4, 0},  {3, 4, 16}, {4, 4, 32}, {5, 4, 48},
+                                               {6, 3, 64}, {7, 3, 76}, {8, 3, 88}, {9, 4, 100}};
 
 // A blob shadow: centre and radius, opacity.
 constexpr GLsizei kShadowStride = 5 * sizeof(float);

@@ -44,9 +44,9 @@ void ParticlePass::Draw(const FrameView& view, const SceneLists& lists, const At
         for (const Particle& p : system->particles()) {
             if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
             if (!view.frustum.Intersects(p.position, p.size)) continue;
-            m_billboards.push_back({glm::dot(p.position - view.position, view.forward),
-                                    {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g,
-                                     p.color.b, p.color.a}});
+            m_billboards.push_back(
+                {glm::dot(p.position - view.position, view.forward),
+                 {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b, p.color.a}});
         }
     }
     if (m_billboards.empty()) return;

@@ -17,8 +17,7 @@ SpritePass::~SpritePass() {
 }
 
 Status SpritePass::Init() {
-    if (Status built = m_plain.Build("sprite", shaders::kWorldSpriteVertex, shaders::kUiFragment); !built)
-        return built;
+    if (Status built = m_plain.Build("sprite", shaders::kWorldSpriteVertex, shaders::kUiFragment); !built) return built;
     if (Status built = m_gradient.Build("sprite gradient", shaders::kWorldSpriteVertex, shaders::kUiGradientFragment);
         !built)
         return built;
@@ -39,8 +38,7 @@ Status SpritePass::Init() {
     return Status::Ok();
 }
 
-void SpritePass::Draw(const FrameView& view, const SceneLists& lists, TextureCache& textures,
-                      FrameCounters& counters) {
+void SpritePass::Draw(const FrameView& view, const SceneLists& lists, TextureCache& textures, FrameCounters& counters) {
     m_entries.clear();
     m_vertices.clear();
     for (const SpriteItem& item : lists.sprites) {

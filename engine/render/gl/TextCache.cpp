@@ -65,8 +65,8 @@ const TextCache::Entry* TextCache::Get(std::string_view text, int lineHeight, in
                                                           : TTF_WRAPPED_ALIGN_CENTER;
     TTF_SetFontWrappedAlign(font, align);
     const std::string owned(text);
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        Uint32(wrapWidth));
+    SDL_Surface* drawn =
+        TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth));
     if (!drawn) return nullptr;  // nothing drawable (only spaces, say)
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);

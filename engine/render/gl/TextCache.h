@@ -22,7 +22,7 @@ class TextCache {
 public:
     struct Entry {
         GLuint texture = 0;
-        int width = 0;   // pixels
+        int width = 0;  // pixels
         int height = 0;
         uint64_t lastUsed = 0;
     };

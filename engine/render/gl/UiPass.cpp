@@ -39,8 +39,7 @@ UiPass::~UiPass() {
 
 Status UiPass::Init() {
     if (Status built = m_program.Build("ui", shaders::kUiVertex, shaders::kUiFragment); !built) return built;
-    if (Status built = m_gradientProgram.Build("ui gradient", shaders::kUiVertex, shaders::kUiGradientFragment);
-        !built)
+    if (Status built = m_gradientProgram.Build("ui gradient", shaders::kUiVertex, shaders::kUiGradientFragment); !built)
         return built;
     m_uScreen = m_program.Uniform("uScreen");
     m_uTexture = m_program.Uniform("uTexture");
@@ -104,9 +103,9 @@ void UiPass::Draw(const SceneLists& lists, TextureCache& textures, TextCache& te
                 const int wrap = r.size.x >= 1.0f ? int(std::floor(r.size.x)) : 0;
                 const TextCache::Entry* picture = texts.Get(text->text, text->fontSize, wrap, text->alignment, frame);
                 if (!picture) continue;
-                const int added = AppendText(m_vertices, toScreen, r.min, r.size,
-                                             Vector2(float(picture->width), float(picture->height)), text->alignment,
-                                             color);
+                const int added =
+                    AppendText(m_vertices, toScreen, r.min, r.size,
+                               Vector2(float(picture->width), float(picture->height)), text->alignment, color);
                 Add(picture->texture, -1, added);
                 counters.graphics += added > 0;
             }

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -22,8 +22,8 @@ struct PngFiles : ::testing::Test {
 
 TEST_F(PngFiles, PixelsGivenFromTheBottomRowReadBackWhereTheyWere) {
     // 3 × 2: the bottom row red, green, blue; the top row white, black, half-transparent grey.
-    const std::vector<uint8_t> bottomUp{255, 0, 0, 255, 0, 255, 0, 255, 0,   0,   255, 255,
-                                        255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 128};
+    const std::vector<uint8_t> bottomUp{255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
+                                        255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 128};
     const std::filesystem::path file = folder / "rows.png";
     ASSERT_TRUE(WritePng(file, 3, 2, bottomUp));
     const Result<PngPicture> read = ReadPng(file);

@@ -22,7 +22,7 @@ std::vector<std::string> Names(const std::vector<Graphic*>& graphics) {
 
 TEST(Canvas, GraphicsDrawInHierarchyOrderAndCanvasesBySortingOrder) {
     test::Harness harness;
-    GameObject& top = CreateCanvas("Top", 5);     // created first, drawn last
+    GameObject& top = CreateCanvas("Top", 5);  // created first, drawn last
     GameObject& game = CreateCanvas("Game", 0);
     GameObject& lab = CreateCanvas("Lab", 0);
     auto add = [](const char* name, GameObject& parent) -> GameObject& {
@@ -31,11 +31,11 @@ TEST(Canvas, GraphicsDrawInHierarchyOrderAndCanvasesBySortingOrder) {
         return go;
     };
     GameObject& panel = add("Panel", game);
-    add("Title", panel).AddComponent<Text>();      // an object with two graphics draws them in the order added
+    add("Title", panel).AddComponent<Text>();  // an object with two graphics draws them in the order added
     GameObject& hidden = add("Hidden", panel);
     add("InHidden", hidden);
     add("Close", game);
-    GameObject& nested = CreateCanvas("Nested");   // a canvas inside another draws in its place there
+    GameObject& nested = CreateCanvas("Nested");  // a canvas inside another draws in its place there
     nested.transform().SetParent(&panel.transform(), false);
     add("InNested", nested);
     hidden.SetActive(false);
