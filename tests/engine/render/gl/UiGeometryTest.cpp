@@ -2,8 +2,8 @@
 // texts sit in their rectangle by alignment on whole pixels, and the element's placement carries them.
 #include "engine/render/gl/UiGeometry.h"
 
-#include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
 #include <cmath>
 
