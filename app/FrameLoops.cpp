@@ -125,8 +125,8 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
         if (settings.screenshotFile && frames == settings.screenshotFrame) {
             int width = 0, height = 0;
             renderer.ReadScreen(pixels, width, height);
-            if (engine::PngStatus written = engine::WritePng(*settings.screenshotFile, width, height, pixels); !written) {
-                engine::Log::Error("hero-arena: {0}", written.message);
+            if (engine::Status written = engine::WritePng(*settings.screenshotFile, width, height, pixels); !written) {
+                engine::Log::Error("hero-arena: {0}", written.Message());
                 exitCode = 1;
             } else {
                 engine::Log::Info("hero-arena: frame {0} written to {1}", frames, settings.screenshotFile->string());

@@ -115,17 +115,18 @@ Display OpenDisplay(const Options& options) {
         def.width = options.window->width;
         def.height = options.window->height;
     }
-    engine::WindowResult opened = engine::Window::Open(def);
+    engine::Result<std::unique_ptr<engine::Window>> opened = engine::Window::Open(def);
     if (!opened) {
-        display.problem = opened.message;
+        display.problem = opened.Message();
         return display;
     }
-    display.renderer = engine::GlRenderer::Create({}, display.problem);
-    if (!display.renderer) {
-        display.problem = "cannot draw in the window: " + display.problem;
+    engine::Result<std::unique_ptr<engine::GlRenderer>> renderer = engine::GlRenderer::Create({});
+    if (!renderer) {
+        display.problem = "cannot draw in the window: " + renderer.Message();
         return display;
     }
-    display.window = std::move(opened.window);
+    display.renderer = std::move(*renderer);
+    display.window = std::move(*opened);
     return display;
 }
 

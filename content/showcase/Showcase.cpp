@@ -71,12 +71,12 @@ MeshPtr MakeGem() {
 
 void BuildSky() {
     MaterialPtr sky = engine::Material::Create("Showcase Sky", std::string(engine::Shader::kSkyboxGradient));
-    sky->SetColor("_TopColor", {0.22f, 0.42f, 0.78f, 1.0f});
-    sky->SetColor("_HorizonColor", {0.93f, 0.80f, 0.66f, 1.0f});
-    sky->SetColor("_BottomColor", {0.30f, 0.27f, 0.30f, 1.0f});
-    sky->SetFloat("_Exponent", 0.7f);
-    sky->SetFloat("_FogStart", 14.0f);
-    sky->SetFloat("_FogEnd", 60.0f);
+    sky->SetColor(engine::Shader::kSkyTopColor, {0.22f, 0.42f, 0.78f, 1.0f});
+    sky->SetColor(engine::Shader::kSkyHorizonColor, {0.93f, 0.80f, 0.66f, 1.0f});
+    sky->SetColor(engine::Shader::kSkyBottomColor, {0.30f, 0.27f, 0.30f, 1.0f});
+    sky->SetFloat(engine::Shader::kSkyExponent, 0.7f);
+    sky->SetFloat(engine::Shader::kFogStart, 14.0f);
+    sky->SetFloat(engine::Shader::kFogEnd, 60.0f);
     engine::RenderSettings::skybox = sky;
     engine::RenderSettings::ambientIntensity = 1.0f;
 

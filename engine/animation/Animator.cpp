@@ -204,7 +204,8 @@ bool Animator::Play(int layerIndex, double deltaTime) {
         }
         // The clip ended inside this frame: the next state plays what is left of it.
         for (const AnimatorCondition& c : exit->conditions())
-            if (bound->parameter(c.parameter).type == AnimatorParameterType::Trigger) m_values[size_t(c.parameter)] = false;
+            if (bound->parameter(c.parameter).type == AnimatorParameterType::Trigger)
+                m_values[size_t(c.parameter)] = false;
         remaining = end - length;
         Enter(*now, exit->to());
     }
@@ -244,8 +245,8 @@ void Animator::FireEvent(const AnimatorState& state, const std::string& operatio
     if (!answered && std::find(m_warnedEvents.begin(), m_warnedEvents.end(), operation) == m_warnedEvents.end()) {
         // Once per name: a looping clip would otherwise repeat it every cycle.
         m_warnedEvents.push_back(operation);
-        Log::Warning("Animator on '{0}': no component answers the event {1} of state {2}", gameObject().name,
-                     operation, state.name());
+        Log::Warning("Animator on '{0}': no component answers the event {1} of state {2}", gameObject().name, operation,
+                     state.name());
     }
 }
 

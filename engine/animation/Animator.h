@@ -90,8 +90,8 @@ private:
     mutable AnimatorControllerPtr m_keepAlive;  // the controller the runtime state belongs to
     mutable std::vector<bool> m_values;         // one per parameter: a bool's value, or a trigger pending
     mutable std::vector<LayerState> m_layers;
-    std::vector<int> m_consumed;                // triggers taken by this frame's transitions (kept to reuse)
-    std::vector<std::string> m_warnedEvents;    // events already reported as having no receiver
+    std::vector<int> m_consumed;              // triggers taken by this frame's transitions (kept to reuse)
+    std::vector<std::string> m_warnedEvents;  // events already reported as having no receiver
 
     static inline std::vector<Ref<Animator>> s_enabled;
 };

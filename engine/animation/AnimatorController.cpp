@@ -14,7 +14,7 @@ AnimatorTransition& AnimatorTransition::OnTrigger(std::string_view name) {
     HERO_ASSERT(m_controller->parameter(index).type == AnimatorParameterType::Trigger,
                 "OnTrigger names a bool; use When(name, value) for bools");
     m_conditions.push_back({index, true});
-    m_bHasTrigger = true;
+    m_hasTrigger = true;
     return *this;
 }
 
@@ -29,20 +29,21 @@ AnimatorTransition& AnimatorTransition::When(std::string_view name, bool value) 
 
 AnimatorTransition& AnimatorTransition::AtClipEnd() {
     HERO_ASSERT(m_from != kAnyState, "an any-state transition has no clip to wait for; give it a condition");
-    m_bAtClipEnd = true;
+    m_atClipEnd = true;
     return *this;
 }
 
 AnimatorTransition& AnimatorTransition::CanTransitionToSelf(bool allowed) {
-    m_bCanTransitionToSelf = allowed;
+    m_canTransitionToSelf = allowed;
     return *this;
 }
 
 AnimatorState::AnimatorState(std::string name, float length, bool loop)
-    : m_name(std::move(name)), m_length(length), m_bLoop(loop) {}
+    : m_name(std::move(name)), m_length(length), m_loop(loop) {}
 
 AnimatorState& AnimatorState::AddEvent(float normalizedTime, std::string operation) {
-    HERO_ASSERT(normalizedTime >= 0.0f && normalizedTime <= 1.0f, "a clip event's time is a fraction of the clip, in [0, 1]");
+    HERO_ASSERT(normalizedTime >= 0.0f && normalizedTime <= 1.0f,
+                "a clip event's time is a fraction of the clip, in [0, 1]");
     auto at = std::upper_bound(m_events.begin(), m_events.end(), normalizedTime,
                                [](float time, const AnimationEvent& e) { return time < e.normalizedTime; });
     m_events.insert(at, AnimationEvent{normalizedTime, std::move(operation)});

@@ -66,10 +66,10 @@ public:
     int from() const { return m_from; }
     int to() const { return m_to; }
     const std::vector<AnimatorCondition>& conditions() const { return m_conditions; }
-    bool atClipEnd() const { return m_bAtClipEnd; }
-    bool canTransitionToSelf() const { return m_bCanTransitionToSelf; }
+    bool atClipEnd() const { return m_atClipEnd; }
+    bool canTransitionToSelf() const { return m_canTransitionToSelf; }
     /// True when one of the conditions is a trigger.
-    bool hasTrigger() const { return m_bHasTrigger; }
+    bool hasTrigger() const { return m_hasTrigger; }
 
 private:
     friend class AnimatorLayer;
@@ -80,9 +80,9 @@ private:
     int m_from;
     int m_to;
     std::vector<AnimatorCondition> m_conditions;
-    bool m_bAtClipEnd = false;
-    bool m_bCanTransitionToSelf = true;
-    bool m_bHasTrigger = false;
+    bool m_atClipEnd = false;
+    bool m_canTransitionToSelf = true;
+    bool m_hasTrigger = false;
 };
 
 class AnimatorState {
@@ -93,7 +93,7 @@ public:
     const std::string& name() const { return m_name; }
     /// Seconds of one play of the clip. [Limit: > 0]
     float length() const { return m_length; }
-    bool loop() const { return m_bLoop; }
+    bool loop() const { return m_loop; }
     /// Sorted by time; events at the same time keep the order they were added in.
     const std::vector<AnimationEvent>& events() const { return m_events; }
     /// This state's own transitions, in the order they were added (the first whose conditions hold fires).
@@ -105,7 +105,7 @@ private:
 
     std::string m_name;
     float m_length;
-    bool m_bLoop;
+    bool m_loop;
     std::vector<AnimationEvent> m_events;
     std::deque<AnimatorTransition> m_transitions;  // a deque, so references handed out stay valid
 };

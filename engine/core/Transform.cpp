@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -160,5 +161,19 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::ChildAt(std::span<const int> path) {
+    Transform* at = this;
+    for (int index : path) {
+        if (index < 0 || index >= at->childCount()) {
+            std::string where;
+            for (int step : path) where += (where.empty() ? "" : " / ") + std::to_string(step);
+            Log::Error("Transform: '{0}' has no child at {1}", gameObject().name, where);
+            return nullptr;
+        }
+        at = &at->GetChild(index);
+    }
+    return at;
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +83,21 @@ public:
     const std::vector<Transform*>& children() const { return m_children; }
     /// The direct child called `name`, or nullptr.
     Transform* Find(std::string_view name) const;
+    /// Follows a path of child positions, as panels are addressed ("child 2 of child 0 of the card"): child
+    /// path[0] of this transform, then child path[1] of that, and so on (this one for an empty path), inactive
+    /// children included. Where the scene has no such child: an error line naming the path, and nullptr rather than
+    /// a stopped game.
+    ///
+    ///     Text* level = card.transform().ComponentAt<Text>({2, 1});
+    Transform* ChildAt(std::span<const int> path);
+    Transform* ChildAt(std::initializer_list<int> path) { return ChildAt(std::span(path.begin(), path.size())); }
+    /// The T on the object at `path`; nullptr when the child (with an error line) or the component is missing.
+    /// (Owner is GameObject, a parameter only so that this header need not include GameObject.h.)
+    template <class T, class Owner = GameObject>
+    T* ComponentAt(std::initializer_list<int> path) {
+        Transform* at = ChildAt(path);
+        return at ? static_cast<Owner&>(at->gameObject()).template GetComponent<T>() : nullptr;
+    }
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
     int GetSiblingIndex() const;

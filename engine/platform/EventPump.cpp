@@ -55,7 +55,7 @@ void EventPump::SetWindowSize(Vector2 windowUnits, Vector2 pixels) {
     m_pixels = glm::max(pixels, Vector2(1.0f));
 }
 
-bool EventPump::TakeResized() { return std::exchange(m_bResized, false); }
+bool EventPump::TakeResized() { return std::exchange(m_resized, false); }
 
 Vector2 EventPump::FromWindow(float x, float y) const {
     const Vector2 scale = m_pixels / m_windowUnits;
@@ -71,36 +71,34 @@ void EventPump::Poll() {
 
 void EventPump::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            m_bQuitRequested = true;
-            break;
+        case SDL_QUIT: m_quitRequested = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(event.window.data1, event.window.data2);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_bQuitRequested = true;
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_quitRequested = true;
             break;
         // SDL also reports touches as mouse events (and the other way round when asked); the touch itself is
         // what counts, so mouse events made up from touches are dropped.
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             if (m_primaryFinger) break;
-            m_bMouseDown = true;
+            m_mouseDown = true;
             PointerDown(FromWindow(float(event.button.x), float(event.button.y)));
             break;
         case SDL_MOUSEMOTION:
             // Phones have no hover: the pointer moves only while it is down.
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !m_bMouseDown) break;
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) break;
             PointerMove(FromWindow(float(event.motion.x), float(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            if (!m_bMouseDown) break;
-            m_bMouseDown = false;
+            if (!m_mouseDown) break;
+            m_mouseDown = false;
             PointerUp(FromWindow(float(event.button.x), float(event.button.y)));
             break;
         case SDL_FINGERDOWN:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-            if (m_primaryFinger || m_bMouseDown) break;  // the first finger down is the pointer until it lifts
+            if (m_primaryFinger || m_mouseDown) break;  // the first finger down is the pointer until it lifts
             m_primaryFinger = int64_t(event.tfinger.fingerId);
             PointerDown(FromTouch(event.tfinger.x, event.tfinger.y));
             break;
@@ -123,8 +121,7 @@ void EventPump::Handle(const SDL_Event& event) {
             if (m_input) m_input->Push(down ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -145,8 +142,8 @@ void EventPump::PointerUp(Vector2 pixels) {
 
 void EventPump::ReleaseEverything() {
     // The releases happen outside the window and never arrive; without them the hero would run on by itself.
-    if (m_bMouseDown || m_primaryFinger) PointerUp(m_lastPointer);
-    m_bMouseDown = false;
+    if (m_mouseDown || m_primaryFinger) PointerUp(m_lastPointer);
+    m_mouseDown = false;
     m_primaryFinger.reset();
     for (int k = 1; k < kKeyCount; ++k) {
         if (!m_keysDown.test(size_t(k))) continue;
@@ -166,7 +163,7 @@ void EventPump::Resize(int windowWidth, int windowHeight) {
         Screen::SetSize(int(pixels.x + 0.5f), int(pixels.y + 0.5f));
     }
     SetWindowSize(Vector2(float(windowWidth), float(windowHeight)), pixels);
-    m_bResized = true;
+    m_resized = true;
 }
 
 }  // namespace engine

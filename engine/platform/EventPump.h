@@ -40,7 +40,7 @@ public:
     void Handle(const SDL_Event& event);
 
     /// The window was closed (or the system asked the program to quit).
-    bool quitRequested() const { return m_bQuitRequested; }
+    bool quitRequested() const { return m_quitRequested; }
     /// Resizes handled since the last call; true once per resize burst.
     bool TakeResized();
 
@@ -61,9 +61,9 @@ private:
     Vector2 m_pixels;
     Vector2 m_lastPointer{0.0f};
     std::optional<int64_t> m_primaryFinger;  // the finger that is the primary pointer while it is down
-    bool m_bMouseDown = false;
-    bool m_bQuitRequested = false;
-    bool m_bResized = false;
+    bool m_mouseDown = false;
+    bool m_quitRequested = false;
+    bool m_resized = false;
     std::bitset<kKeyCount> m_keysDown;
 };
 

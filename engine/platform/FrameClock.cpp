@@ -27,8 +27,8 @@ void FrameClock::SetTargetFrameRate(int targetFrameRate) {
 
 float FrameClock::BeginFrame() {
     const TimePoint now = m_source->Now();
-    if (!m_bStarted) {
-        m_bStarted = true;
+    if (!m_started) {
+        m_started = true;
         m_frameStart = now;
         m_due = now;
         return float(m_period.count() > 0.0 ? m_period.count() : 1.0 / 60.0);

@@ -44,7 +44,7 @@ private:
     std::chrono::duration<double> m_period{0.0};
     TimePoint m_frameStart{};
     TimePoint m_due{};
-    bool m_bStarted = false;
+    bool m_started = false;
 };
 
 }  // namespace engine

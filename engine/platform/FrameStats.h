@@ -31,8 +31,8 @@ public:
     size_t count() const { return m_samples.size(); }
 
 private:
-    std::vector<double> m_samples;          // seconds
-    mutable std::vector<double> m_sorted;   // scratch for the percentile
+    std::vector<double> m_samples;         // seconds
+    mutable std::vector<double> m_sorted;  // scratch for the percentile
 };
 
 /// "60.0 fps, frame time mean 3.21 ms, p99 5.40 ms, worst 6.02 ms (60 frames)".

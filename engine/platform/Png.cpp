@@ -7,10 +7,10 @@
 
 namespace engine {
 
-PngStatus WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgbaBottomUp) {
+Status WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgbaBottomUp) {
     if (width <= 0 || height <= 0 || rgbaBottomUp.size() < size_t(width) * size_t(height) * 4)
-        return {false, fmt::format("{}: no picture to write ({}x{}, {} bytes)", file.string(), width, height,
-                                   rgbaBottomUp.size())};
+        return Status::Failure(fmt::format("{}: no picture to write ({}x{}, {} bytes)", file.string(), width, height,
+                                           rgbaBottomUp.size()));
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
@@ -22,28 +22,28 @@ PngStatus WritePng(const std::filesystem::path& file, int width, int height, con
     if (!png_image_write_to_file(&image, file.c_str(), 0, rgbaBottomUp.data(), stride, nullptr)) {
         std::string reason = image.message;
         png_image_free(&image);
-        return {false, fmt::format("{}: cannot write the PNG file ({})", file.string(), reason)};
+        return Status::Failure(fmt::format("{}: cannot write the PNG file ({})", file.string(), reason));
     }
-    return {true, {}};
+    return Status::Ok();
 }
 
-PngStatus ReadPng(const std::filesystem::path& file, PngPicture& picture) {
+Result<PngPicture> ReadPng(const std::filesystem::path& file) {
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str()))
-        return {false, fmt::format("{}: not a readable PNG file ({})", file.string(), image.message)};
+        return Status::Failure(fmt::format("{}: not a readable PNG file ({})", file.string(), image.message));
     image.format = PNG_FORMAT_RGBA;
+    PngPicture picture;
     picture.width = int(image.width);
     picture.height = int(image.height);
     picture.rgba.assign(PNG_IMAGE_SIZE(image), 0);
     if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) {
         std::string reason = image.message;
         png_image_free(&image);
-        picture = {};
-        return {false, fmt::format("{}: damaged PNG file ({})", file.string(), reason)};
+        return Status::Failure(fmt::format("{}: damaged PNG file ({})", file.string(), reason));
     }
-    return {true, {}};
+    return picture;
 }
 
 }  // namespace engine

@@ -1,19 +1,13 @@
 #pragma once
 // PNG files of 8-bit RGBA pixels: screenshots are written with WritePng; tests read them back with ReadPng.
 
+#include "engine/core/Status.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 namespace engine {
-
-struct PngStatus {
-    bool ok = false;
-    /// What went wrong (one line naming the file); empty on success.
-    std::string message;
-    explicit operator bool() const { return ok; }
-};
 
 /// Pixels of a picture, row by row from the top, four bytes (r, g, b, a) each.
 struct PngPicture {
@@ -28,9 +22,8 @@ struct PngPicture {
 };
 
 /// Writes `width` × `height` RGBA pixels given row by row from the bottom (as GL reads them back).
-[[nodiscard]] PngStatus WritePng(const std::filesystem::path& file, int width, int height,
-                                 const std::vector<uint8_t>& rgbaBottomUp);
+Status WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgbaBottomUp);
 /// Reads a PNG file of any colour type, as 8-bit RGBA.
-[[nodiscard]] PngStatus ReadPng(const std::filesystem::path& file, PngPicture& picture);
+Result<PngPicture> ReadPng(const std::filesystem::path& file);
 
 }  // namespace engine

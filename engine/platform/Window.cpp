@@ -16,37 +16,32 @@ namespace {
 // draw where nobody sees it, so they are used only when SDL_VIDEODRIVER names them.
 bool IsStandInDriver(std::string_view name) { return name == "offscreen" || name == "dummy" || name == "evdev"; }
 
-// Starts SDL's video with the first driver that has a display. Empty on success, else the reason.
-std::string StartVideo() {
+// Starts SDL's video with the first driver that has a display.
+Status StartVideo() {
     const char* forced = SDL_getenv("SDL_VIDEODRIVER");
     if (forced && *forced) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
-        return fmt::format("cannot start the '{}' video driver: {}", forced, SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return Status::Ok();
+        return Status::Failure(fmt::format("cannot start the '{}' video driver: {}", forced, SDL_GetError()));
     }
     std::string tried;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         const char* name = SDL_GetVideoDriver(i);
         if (!name || IsStandInDriver(name)) continue;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, name);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return {};
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return Status::Ok();
         tried += fmt::format("{}{}: {}", tried.empty() ? "" : "; ", name, SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
-    return fmt::format("no display to open a window on ({})", tried.empty() ? "no video driver" : tried);
+    return Status::Failure(
+        fmt::format("no display to open a window on ({})", tried.empty() ? "no video driver" : tried));
 }
 
 }  // namespace
 
-WindowResult Window::Open(const WindowDef& def) {
-    WindowResult result;
-    if (def.width < 1 || def.height < 1 || def.width > 16384 || def.height > 16384) {
-        result.message = fmt::format("window size {}x{} is out of range", def.width, def.height);
-        return result;
-    }
-    if (std::string problem = StartVideo(); !problem.empty()) {
-        result.message = std::move(problem);
-        return result;
-    }
+Result<std::unique_ptr<Window>> Window::Open(const WindowDef& def) {
+    if (def.width < 1 || def.height < 1 || def.width > 16384 || def.height > 16384)
+        return Status::Failure(fmt::format("window size {}x{} is out of range", def.width, def.height));
+    if (Status started = StartVideo(); !started) return started;
     std::unique_ptr<Window> window(new Window());
     window->m_videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
 
@@ -63,17 +58,14 @@ WindowResult Window::Open(const WindowDef& def) {
     window->m_window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                         def.height, flags);
     if (!window->m_window) {
-        result.message = fmt::format("cannot open a window on '{}': {}", window->m_videoDriver, SDL_GetError());
-        return result;
+        return Status::Failure(fmt::format("cannot open a window on '{}': {}", window->m_videoDriver, SDL_GetError()));
     }
     window->m_context = SDL_GL_CreateContext(window->m_window);
     if (!window->m_context) {
-        result.message = fmt::format("cannot create an OpenGL ES 3.0 context: {}", SDL_GetError());
-        return result;
+        return Status::Failure(fmt::format("cannot create an OpenGL ES 3.0 context: {}", SDL_GetError()));
     }
     if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
-        result.message = fmt::format("the GL context is not OpenGL ES 3 (version {})", epoxy_gl_version());
-        return result;
+        return Status::Failure(fmt::format("the GL context is not OpenGL ES 3 (version {})", epoxy_gl_version()));
     }
     // The frame clock paces frames itself; waiting for the display as well would halve the rate on a late frame.
     SDL_GL_SetSwapInterval(0);
@@ -81,8 +73,7 @@ WindowResult Window::Open(const WindowDef& def) {
     window->m_glRenderer = renderer ? renderer : "";
     Log::Info("Window: {0}x{1} pixels on '{2}', {3}", window->pixelWidth(), window->pixelHeight(),
               window->m_videoDriver, window->m_glRenderer);
-    result.window = std::move(window);
-    return result;
+    return window;
 }
 
 Window::~Window() {

@@ -2,12 +2,13 @@
 // Window: the game's window with its OpenGL ES 3.0 context, made current on the thread that opened it. GL
 // functions are reached through libepoxy. The screen (engine/core/Screen.h) is the window's drawable area in pixels.
 //
-//   WindowResult opened = Window::Open({});
-//   if (!opened) { std::fprintf(stderr, "%s\n", opened.message.c_str()); return 2; }
-//   opened.window->UpdateScreen();   // after the Engine exists: it resets the screen to the default
+//   Result<std::unique_ptr<Window>> opened = Window::Open({});
+//   if (!opened) { std::fprintf(stderr, "%s\n", opened.Message().c_str()); return 2; }
+//   (*opened)->UpdateScreen();   // after the Engine exists: it resets the screen to the default
 
 #include "engine/core/Math.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Status.h"
 
 #include <memory>
 #include <string>
@@ -24,20 +25,11 @@ struct WindowDef {
     bool resizable = true;
 };
 
-class Window;
-
-struct WindowResult {
-    std::unique_ptr<Window> window;
-    /// Why the window could not be opened (one line); empty on success.
-    std::string message;
-    explicit operator bool() const { return window != nullptr; }
-};
-
 class Window {
 public:
     /// Opens a window with a current OpenGL ES 3.0 context. Fails (with the reason) when there is no display: SDL's
     /// offscreen driver is used only when SDL_VIDEODRIVER asks for it.
-    [[nodiscard]] static WindowResult Open(const WindowDef& def);
+    static Result<std::unique_ptr<Window>> Open(const WindowDef& def);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -36,17 +36,17 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::PlaySelf() {
-    if (m_bPlaying) return;
-    m_bPlaying = true;
-    m_bEmitting = true;
+    if (m_playing) return;
+    m_playing = true;
+    m_emitting = true;
     m_time = 0.0f;
     m_emitDebt = 0.0f;
 }
 
 void ParticleSystem::Stop(bool withChildren) {
     for (ParticleSystem* system : Targets(withChildren)) {
-        system->m_bPlaying = false;
-        system->m_bEmitting = false;
+        system->m_playing = false;
+        system->m_emitting = false;
     }
 }
 
@@ -64,12 +64,12 @@ float ParticleSystem::Random01() {
 
 void ParticleSystem::Simulate(float deltaTime) {
     const float dt = std::max(deltaTime, 0.0f);
-    if (!m_bPlaying && m_particles.empty()) {
-        m_bHasLastToWorld = false;
+    if (!m_playing && m_particles.empty()) {
+        m_hasLastToWorld = false;
         return;
     }
     const Matrix4 toWorld = transform().localToWorldMatrix();
-    if (simulationSpace == ParticleSpace::Local && m_bHasLastToWorld && toWorld != m_lastToWorld) {
+    if (simulationSpace == ParticleSpace::Local && m_hasLastToWorld && toWorld != m_lastToWorld) {
         // Particles are kept in world space; a local system carries them along by its object's motion.
         const Matrix4 carry = toWorld * glm::inverse(m_lastToWorld);
         for (Particle& p : m_particles) {
@@ -78,7 +78,7 @@ void ParticleSystem::Simulate(float deltaTime) {
         }
     }
     m_lastToWorld = toWorld;
-    m_bHasLastToWorld = true;
+    m_hasLastToWorld = true;
 
     // Age and move the live particles before emitting, so that newborns start at the emitter.
     const float fall = kGravity * gravityModifier * dt;
@@ -101,7 +101,7 @@ void ParticleSystem::Simulate(float deltaTime) {
         p.size = p.startSize * math::LerpUnclamped(1.0f, endSize, t);
     }
 
-    if (m_bEmitting) {
+    if (m_emitting) {
         float from = m_time;
         float to = m_time + dt;
         // One pass per emission cycle the frame touches.
@@ -113,14 +113,14 @@ void ParticleSystem::Simulate(float deltaTime) {
             }
             if (!loop || duration <= 0.0f) {
                 m_time = duration;
-                m_bEmitting = false;
+                m_emitting = false;
                 break;
             }
             from = 0.0f;
             to -= duration;
         }
     }
-    if (m_bPlaying && !m_bEmitting && m_particles.empty()) m_bPlaying = false;
+    if (m_playing && !m_emitting && m_particles.empty()) m_playing = false;
 }
 
 void ParticleSystem::EmitOverCycle(float from, float to, const Matrix4& toWorld) {

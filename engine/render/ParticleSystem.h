@@ -53,10 +53,10 @@ struct Particle {
     Vector3 position{0.0f};
     Vector3 velocity{0.0f};  // world units per second
     Color color;
-    float size = 1.0f;       // world units
+    float size = 1.0f;  // world units
     float startSize = 1.0f;
-    float age = 0.0f;        // seconds
-    float lifetime = 1.0f;   // seconds
+    float age = 0.0f;       // seconds
+    float lifetime = 1.0f;  // seconds
 };
 
 class ParticleSystem : public Component {
@@ -105,9 +105,9 @@ public:
 
     /// From Play until Stop; a one-shot system also stops by itself once its duration is over and its last
     /// particle has died.
-    bool isPlaying() const { return m_bPlaying; }
+    bool isPlaying() const { return m_playing; }
     /// Playing and still inside its emission (a one-shot stops emitting at the end of its duration).
-    bool isEmitting() const { return m_bEmitting; }
+    bool isEmitting() const { return m_emitting; }
     int particleCount() const { return int(m_particles.size()); }
     const std::vector<Particle>& particles() const { return m_particles; }
     /// Seconds into the current emission cycle.
@@ -134,9 +134,9 @@ private:
     uint32_t m_random = 1;
     float m_time = 0.0f;
     float m_emitDebt = 0.0f;  // fraction of a particle owed by the rate
-    bool m_bPlaying = false;
-    bool m_bEmitting = false;
-    bool m_bHasLastToWorld = false;
+    bool m_playing = false;
+    bool m_emitting = false;
+    bool m_hasLastToWorld = false;
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 // (made on first read and kept), so that changing it changes this renderer alone.
 
 #include "engine/core/Component.h"
-#include "engine/core/Mesh.h"
 #include "engine/core/Material.h"
+#include "engine/core/Mesh.h"
 
 #include <vector>
 

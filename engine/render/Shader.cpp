@@ -6,8 +6,13 @@ namespace engine {
 
 const Shader* Shader::Find(std::string_view name) {
     static const std::array<Shader, 7> catalogue{
-        Shader(kStandard),           Shader(kUnlit),          Shader(kSkyboxGradient),      Shader(kParticles),
-        Shader(kLinearAlphaGradient), Shader(kLinearGradient), Shader(kRadialAlphaGradient),
+        Shader(kStandard),
+        Shader(kUnlit),
+        Shader(kSkyboxGradient),
+        Shader(kParticles),
+        Shader(kLinearAlphaGradient),
+        Shader(kLinearGradient),
+        Shader(kRadialAlphaGradient),
     };
     for (const Shader& shader : catalogue)
         if (shader.m_name == name) return &shader;

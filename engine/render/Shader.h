@@ -13,8 +13,20 @@ public:
     static constexpr std::string_view kStandard = "Standard";
     /// A flat colour, no lighting.
     static constexpr std::string_view kUnlit = "Unlit";
-    /// The sky gradient drawn behind everything, from a skybox material's colours.
+    /// The sky gradient drawn behind everything, from a skybox material's colours; the same material gives the fog.
+    /// Its parameters follow. Each colour is multiplied by the material's main colour.
     static constexpr std::string_view kSkyboxGradient = "Skybox/Gradient";
+    static constexpr std::string_view kSkyTopColor = "_TopColor";
+    static constexpr std::string_view kSkyHorizonColor = "_HorizonColor";
+    static constexpr std::string_view kSkyBottomColor = "_BottomColor";
+    /// Sharpness of the blend away from the horizon (1: linear in the sine of the elevation; below 1: wider bands).
+    static constexpr std::string_view kSkyExponent = "_Exponent";
+    /// World units from the camera where fog begins and where it hides everything; an end not past the start: no
+    /// fog.
+    static constexpr std::string_view kFogStart = "_FogStart";
+    static constexpr std::string_view kFogEnd = "_FogEnd";
+    /// Colour things fade into (the horizon colour unless set).
+    static constexpr std::string_view kFogColor = "_FogColor";
     /// Camera-facing particle billboards.
     static constexpr std::string_view kParticles = "Particles/Billboard";
     /// Gradients for interface images: "_Colors", "_ColorAnchors", "_Alphas", "_AlphaAnchors", "_ColorCount",

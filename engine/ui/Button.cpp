@@ -4,7 +4,7 @@ namespace engine {
 
 Color Button::tint() const {
     if (!interactable) return disabledColor;
-    return m_bPressed ? pressedColor : normalColor;
+    return m_pressed ? pressedColor : normalColor;
 }
 
 }  // namespace engine

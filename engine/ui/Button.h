@@ -28,17 +28,17 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
     /// The pointer went down on it and has not been released yet.
-    bool isPressed() const { return m_bPressed; }
+    bool isPressed() const { return m_pressed; }
     /// The colour the target graphic is multiplied by now: disabled, pressed or normal.
     Color tint() const;
     /// Interactable, enabled and on an active object: a release over it would click it.
     bool IsClickable() const { return interactable && isActiveAndEnabled(); }
 
-    void OnDisable() override { m_bPressed = false; }
+    void OnDisable() override { m_pressed = false; }
 
 private:
     friend class UISystem;
-    bool m_bPressed = false;
+    bool m_pressed = false;
 };
 
 }  // namespace engine

@@ -108,8 +108,9 @@ void FitToSafeArea(RectTransform& rect) {
     const ScreenRect screen = Canvas::pixelRect();
     if (screen.width <= 0.0f || screen.height <= 0.0f) return;
     const ScreenRect& area = Screen::safeArea;
-    rect.SetAnchors({(area.x - screen.x) / screen.width, (area.y - screen.y) / screen.height},
-                    {(area.x + area.width - screen.x) / screen.width, (area.y + area.height - screen.y) / screen.height});
+    rect.SetAnchors(
+        {(area.x - screen.x) / screen.width, (area.y - screen.y) / screen.height},
+        {(area.x + area.width - screen.x) / screen.width, (area.y + area.height - screen.y) / screen.height});
     rect.SetSizeDelta({0.0f, 0.0f});
     rect.SetAnchoredPosition({0.0f, 0.0f});
 }

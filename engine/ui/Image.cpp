@@ -4,6 +4,6 @@
 
 namespace engine {
 
-void Image::SetFillAmount(float amount) { m_fFillAmount = std::isnan(amount) ? 0.0f : math::Clamp01(amount); }
+void Image::SetFillAmount(float amount) { m_fillAmount = std::isnan(amount) ? 0.0f : math::Clamp01(amount); }
 
 }  // namespace engine

@@ -23,12 +23,12 @@ public:
     MaterialPtr material;
 
     /// The part shown when filled, in [0, 1].
-    float fillAmount() const { return m_fFillAmount; }
+    float fillAmount() const { return m_fillAmount; }
     /// Clamps to [0, 1]; a value that is not a number (0 ÷ 0) counts as 0.
     void SetFillAmount(float amount);
 
 private:
-    float m_fFillAmount = 1.0f;
+    float m_fillAmount = 1.0f;
 };
 
 }  // namespace engine

@@ -60,7 +60,9 @@ float Polygon(Vector2 p, const std::vector<Vector2>& v) {
         const Vector2 w = p - v[i];
         const Vector2 b = w - e * std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-9f), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y;
+        const bool c2 = p.y < v[j].y;
+        const bool c3 = e.x * w.y > e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -99,7 +101,8 @@ std::string_view SpriteIconName(SpriteIcon icon) {
 
 SpritePtr MakeRoundedRectSprite(int width, int height, float cornerRadius, float outline) {
     // Half a pixel in from the edge so that the border pixels are soft rather than cut.
-    const Vector2 half(float(std::clamp(width, 1, 4096)) * 0.5f - 0.5f, float(std::clamp(height, 1, 4096)) * 0.5f - 0.5f);
+    const Vector2 half(float(std::clamp(width, 1, 4096)) * 0.5f - 0.5f,
+                       float(std::clamp(height, 1, 4096)) * 0.5f - 0.5f);
     const float radius = std::max(cornerRadius, 0.0f);
     const float thickness = std::max(outline, 0.0f);
     return Draw(fmt::format("RoundedRect {}x{} r{}{}", width, height, radius,
@@ -142,12 +145,11 @@ SpritePtr MakeIconSprite(SpriteIcon icon, int size) {
             break;
         case SpriteIcon::Plus:
             shape = [=](Vector2 p) {
-                return std::min(Stroke(p, {-32 * u, 0}, {32 * u, 0}, stroke), Stroke(p, {0, -32 * u}, {0, 32 * u}, stroke));
+                return std::min(Stroke(p, {-32 * u, 0}, {32 * u, 0}, stroke),
+                                Stroke(p, {0, -32 * u}, {0, 32 * u}, stroke));
             };
             break;
-        case SpriteIcon::Minus:
-            shape = [=](Vector2 p) { return Stroke(p, {-32 * u, 0}, {32 * u, 0}, stroke); };
-            break;
+        case SpriteIcon::Minus: shape = [=](Vector2 p) { return Stroke(p, {-32 * u, 0}, {32 * u, 0}, stroke); }; break;
         case SpriteIcon::Play: {
             const std::vector<Vector2> triangle{{-26 * u, -34 * u}, {-26 * u, 34 * u}, {34 * u, 0}};
             shape = [=](Vector2 p) { return Polygon(p, triangle) - 2.0f * u; };
@@ -171,7 +173,8 @@ SpritePtr MakeIconSprite(SpriteIcon icon, int size) {
         }
         case SpriteIcon::Arrow:
             shape = [=](Vector2 p) {
-                return std::min({Stroke(p, {-32 * u, 0}, {30 * u, 0}, stroke), Stroke(p, {30 * u, 0}, {6 * u, 24 * u}, stroke),
+                return std::min({Stroke(p, {-32 * u, 0}, {30 * u, 0}, stroke),
+                                 Stroke(p, {30 * u, 0}, {6 * u, 24 * u}, stroke),
                                  Stroke(p, {30 * u, 0}, {6 * u, -24 * u}, stroke)});
             };
             break;

@@ -19,7 +19,7 @@ public:
     Event<float> onValueChanged;
 
     /// In [0, 1].
-    float value() const { return m_fValue; }
+    float value() const { return m_value; }
     /// Clamps to [0, 1] (a value that is not a number counts as 0), moves the fill and raises onValueChanged when
     /// the value changed.
     void SetValue(float value);
@@ -29,7 +29,7 @@ public:
 private:
     void UpdateFill() const;
 
-    float m_fValue = 0.0f;
+    float m_value = 0.0f;
 };
 
 }  // namespace engine

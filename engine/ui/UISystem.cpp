@@ -51,27 +51,24 @@ void UISystem::ProcessPointerEvents(std::span<const InputEvent> events) {
     for (const InputEvent& event : events) {
         switch (event.type) {
             case InputEventType::PointerDown:
-                if (m_bPointerDown) {
+                if (m_pointerDown) {
                     Move(event.position);  // a repeated press only moves the pointer, as in the input state
                 } else {
-                    m_bPointerDown = true;
+                    m_pointerDown = true;
                     Press(event.position);
                 }
                 break;
-            case InputEventType::PointerMove:
-                Move(event.position);
-                break;
+            case InputEventType::PointerMove: Move(event.position); break;
             case InputEventType::PointerUp:
-                if (!m_bPointerDown) {
+                if (!m_pointerDown) {
                     Move(event.position);
                 } else {
-                    m_bPointerDown = false;
+                    m_pointerDown = false;
                     Release(event.position);
                 }
                 break;
             case InputEventType::KeyDown:
-            case InputEventType::KeyUp:
-                break;
+            case InputEventType::KeyUp: break;
         }
     }
 }
@@ -99,8 +96,8 @@ void UISystem::Press(const Vector2& at) {
     if (hit.button) {
         // A button that is not interactable keeps the press: nothing beneath it clicks, no joystick appears.
         if (hit.button->IsClickable()) {
-            m_pressed = hit.button;
-            hit.button->m_bPressed = true;
+            m_pressedButton = hit.button;
+            hit.button->m_pressed = true;
         }
         return;
     }
@@ -121,10 +118,10 @@ void UISystem::Release(const Vector2& at) {
     }
     m_joystick.Reset();
 
-    Button* pressed = m_pressed.get();
-    m_pressed.Reset();
+    Button* pressed = m_pressedButton.get();
+    m_pressedButton.Reset();
     if (!pressed) return;
-    pressed->m_bPressed = false;
+    pressed->m_pressed = false;
     if (Raycast(at).button == pressed && pressed->IsClickable()) Click(*pressed);
 }
 

@@ -60,7 +60,7 @@ public:
     static PointerHit Raycast(const Vector2& screenPoint);
 
     /// The button the pointer went down on, while it is held; nullptr otherwise.
-    Button* pressedButton() const { return m_pressed.get(); }
+    Button* pressedButton() const { return m_pressedButton.get(); }
     /// The joystick tracking the held pointer; nullptr otherwise.
     VirtualJoystick* activeJoystick() const { return m_joystick.get(); }
 
@@ -70,9 +70,9 @@ private:
     void Release(const Vector2& at);
 
     InputStage* m_input = nullptr;
-    Ref<Button> m_pressed;
+    Ref<Button> m_pressedButton;
     Ref<VirtualJoystick> m_joystick;
-    bool m_bPointerDown = false;  // as the input state sees it: repeated presses and releases change nothing
+    bool m_pointerDown = false;  // as the input state sees it: repeated presses and releases change nothing
 };
 
 }  // namespace engine

@@ -22,13 +22,13 @@ void VirtualJoystick::OnEnable() { ShowImages(false); }
 
 void VirtualJoystick::OnDisable() {
     // A stick switched off mid-drag must not keep the hero running.
-    m_bHeld = false;
+    m_held = false;
     m_direction = Vector2(0.0f);
     ShowImages(false);
 }
 
 void VirtualJoystick::PointerDown(const Vector2& at) {
-    m_bHeld = true;
+    m_held = true;
     m_pressPoint = at;
     ShowImages(true);
     PlaceAt(baseImage, at);
@@ -36,7 +36,7 @@ void VirtualJoystick::PointerDown(const Vector2& at) {
 }
 
 void VirtualJoystick::PointerMove(const Vector2& at) {
-    if (!m_bHeld) return;
+    if (!m_held) return;
     Vector2 deflection = (at - m_pressPoint) / std::max(radius, 1e-3f);
     const float length = glm::length(deflection);
     if (length > 1.0f) deflection /= length;
@@ -46,7 +46,7 @@ void VirtualJoystick::PointerMove(const Vector2& at) {
 }
 
 void VirtualJoystick::PointerUp() {
-    m_bHeld = false;
+    m_held = false;
     m_direction = Vector2(0.0f);
     ShowImages(false);
 }

@@ -38,7 +38,7 @@ public:
     /// (Horizontal, Vertical): length at most 1, (0, 0) inside the dead zone or while not held.
     Vector2 Direction() const { return m_direction; }
     /// A press is being tracked.
-    bool isHeld() const { return m_bHeld; }
+    bool isHeld() const { return m_held; }
     /// Where the press that is being tracked went down, in screen pixels.
     Vector2 pressPoint() const { return m_pressPoint; }
 
@@ -54,7 +54,7 @@ private:
 
     Vector2 m_direction{0.0f};
     Vector2 m_pressPoint{0.0f};
-    bool m_bHeld = false;
+    bool m_held = false;
 };
 
 /// Settings of a joystick built by CreateVirtualJoystick.

@@ -63,10 +63,9 @@ struct Screenshots : ::testing::Test {
             "-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + xvfb.display() +
                 " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0");
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        PngPicture picture;
-        const PngStatus read = ReadPng(file, picture);
-        EXPECT_TRUE(read) << read.message << "\n" << run.output;
-        return picture;
+        const Result<PngPicture> read = ReadPng(file);
+        EXPECT_TRUE(read) << read.Message() << "\n" << run.output;
+        return read ? *read : PngPicture{};
     }
 };
 

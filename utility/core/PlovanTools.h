@@ -23,7 +23,7 @@
 #include "utility/core/Actions/GradientCreator.h"
 #include "utility/core/Actions/GradientUI.h"
 #include "utility/core/PlovanOperation.h"
-#include "utility/core/mathtools/BezierCurve.h"
+#include "utility/core/MathTools/BezierCurve.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // three of them along a Bezier curve bending right or left (31-36).
 
 #include "utility/core/PlovanOperation.h"
-#include "utility/core/mathtools/BezierCurve.h"
+#include "utility/core/MathTools/BezierCurve.h"
 
 #include <optional>
 #include <string>

@@ -21,14 +21,15 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return std::string(text.data());
 }
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+// The shader, or 0 with the compiler's log in `log`.
+GLuint Compile(GLenum stage, const char* source, std::string& log) {
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        error = InfoLog(shader, false);
+        log = InfoLog(shader, false);
         glDeleteShader(shader);
         return 0;
     }
@@ -41,18 +42,14 @@ GlProgram::~GlProgram() {
     if (m_program) glDeleteProgram(m_program);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error) {
-    std::string problem;
-    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, problem);
-    if (!vertex) {
-        error = fmt::format("{} vertex shader: {}", name, problem);
-        return false;
-    }
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, problem);
+Status GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource) {
+    std::string log;
+    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, log);
+    if (!vertex) return Status::Failure(fmt::format("{} vertex shader: {}", name, log));
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, log);
     if (!fragment) {
         glDeleteShader(vertex);
-        error = fmt::format("{} fragment shader: {}", name, problem);
-        return false;
+        return Status::Failure(fmt::format("{} fragment shader: {}", name, log));
     }
     m_program = glCreateProgram();
     glAttachShader(m_program, vertex);
@@ -63,15 +60,27 @@ bool GlProgram::Build(const char* name, const char* vertexSource, const char* fr
     GLint ok = GL_FALSE;
     glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        error = fmt::format("{} program: {}", name, InfoLog(m_program, true));
+        std::string problem = fmt::format("{} program: {}", name, InfoLog(m_program, true));
         glDeleteProgram(m_program);
         m_program = 0;
-        return false;
+        return Status::Failure(std::move(problem));
     }
-    return true;
+    return Status::Ok();
 }
 
 GLint GlProgram::Uniform(const char* name) const { return glGetUniformLocation(m_program, name); }
+
+void PointAttributes(GLuint buffer, GLsizei stride, std::span<const VertexAttribute> attributes, AttributeRate rate,
+                     size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const size_t base = first * size_t(stride);
+    for (const VertexAttribute& a : attributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.floats, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + a.offset));
+        glVertexAttribDivisor(a.location, rate == AttributeRate::PerInstance ? 1 : 0);
+    }
+}
 
 void GradientUniforms::Locate(const GlProgram& program) {
     m_uGradient = program.Uniform("uGradient");

@@ -1,9 +1,13 @@
 #pragma once
-// GlProgram: one linked GLSL ES 3.00 program, with its uniform locations looked up once by name.
+// GlProgram: one linked GLSL ES 3.00 program, with its uniform locations looked up once by name; and the vertex
+// layouts the passes read their buffers with.
+
+#include "engine/core/Status.h"
 
 #include <epoxy/gl.h>
 
-#include <string>
+#include <cstddef>
+#include <span>
 
 namespace engine::gl {
 
@@ -16,9 +20,8 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    /// Compiles and links; false with the compiler's log in `error` (prefixed with `name`).
-    [[nodiscard]] bool Build(const char* name, const char* vertexSource, const char* fragmentSource,
-                             std::string& error);
+    /// Compiles and links; fails with the compiler's log, prefixed with `name`.
+    Status Build(const char* name, const char* vertexSource, const char* fragmentSource);
     /// The location of uniform `name`; -1 when the program has none (the driver may drop unused ones).
     GLint Uniform(const char* name) const;
     void Use() const { glUseProgram(m_program); }
@@ -27,6 +30,20 @@ public:
 private:
     GLuint m_program = 0;
 };
+
+/// One attribute of a vertex layout: `floats` floats (1 to 4) at `offset` bytes into each element.
+struct VertexAttribute {
+    GLuint location;
+    GLint floats;
+    size_t offset;
+};
+
+enum class AttributeRate { PerVertex, PerInstance };
+
+/// Points `attributes` of the bound vertex array at `buffer`, elements of `stride` bytes from element `first` on,
+/// and enables them. Per-instance attributes advance once per instance.
+void PointAttributes(GLuint buffer, GLsizei stride, std::span<const VertexAttribute> attributes,
+                     AttributeRate rate = AttributeRate::PerVertex, size_t first = 0);
 
 /// The uniforms of the gradient fragment shader, looked up once; UI images and world sprites both set them.
 class GradientUniforms {

@@ -58,29 +58,31 @@ struct GlRenderer::Passes {
     gl::TextCache texts;
 };
 
-GlRenderer::GlRenderer() : m_passes(std::make_unique<Passes>()) {}
+GlRenderer::GlRenderer() : m_impl(std::make_unique<Passes>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(const GlRendererDef& def, std::string& error) {
+Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const GlRendererDef& def) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-    Passes& p = *renderer->m_passes;
-    if (!p.meshes.Init(error) || !p.sprites.Init(error) || !p.particles.Init(error) || !p.ui.Init(error))
-        return nullptr;
+    Passes& p = *renderer->m_impl;
+    // The first pass that cannot build its programs stops the rest.
+    Status built = p.meshes.Init();
+    if (built) built = p.sprites.Init();
+    if (built) built = p.particles.Init();
+    if (built) built = p.ui.Init();
+    if (!built) return built;
     p.textures.Init();
-    if (std::string fontProblem; !p.texts.Init(def.fontPath, fontProblem))
-        Log::Error("Renderer: {0}; texts will not be drawn", fontProblem);
-    if (const GLenum problem = glGetError(); problem != GL_NO_ERROR) {
-        error = fmt::format("GL error {:#x} while setting up the renderer", problem);
-        return nullptr;
-    }
+    if (Status font = p.texts.Init(def.fontPath); !font)
+        Log::Error("Renderer: {0}; texts will not be drawn", font.Message());
+    if (const GLenum problem = glGetError(); problem != GL_NO_ERROR)
+        return Status::Failure(fmt::format("GL error {:#x} while setting up the renderer", problem));
     return renderer;
 }
 
 void GlRenderer::Draw(Scene& scene) {
     ++m_frame;
     m_counters = {};
-    Passes& p = *m_passes;
+    Passes& p = *m_impl;
     p.lists.Collect(scene);  // what this frame draws, in hierarchy order
     p.atmosphere = gl::AtmosphereOf(RenderSettings::skybox.get(), RenderSettings::ambientIntensity);
 
@@ -120,7 +122,7 @@ void GlRenderer::Draw(Scene& scene) {
 }
 
 void GlRenderer::DrawWorld(const Camera& camera, int width, int height, bool clearColor) {
-    Passes& p = *m_passes;
+    Passes& p = *m_impl;
     const gl::FrameView view = ViewOf(camera, float(width) / float(std::max(height, 1)));
     const Color& c = p.atmosphere.background;
     glClearColor(c.r, c.g, c.b, 1.0f);

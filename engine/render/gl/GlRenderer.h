@@ -5,11 +5,12 @@
 // and particle billboards; last the canvases, back to front. It needs a current GL ES 3 context (engine/platform's
 // Window).
 //
-//   std::string error;
-//   std::unique_ptr<GlRenderer> renderer = GlRenderer::Create({}, error);
-//   engine.SetRenderer(renderer.get());
+//   Result<std::unique_ptr<GlRenderer>> renderer = GlRenderer::Create({});
+//   if (!renderer) return renderer.Error();
+//   engine.SetRenderer(renderer->get());
 
 #include "engine/core/FrameStages.h"
+#include "engine/core/Status.h"
 #include "engine/render/gl/FrameView.h"
 
 #include <cstdint>
@@ -28,9 +29,9 @@ struct GlRendererDef {
 
 class GlRenderer final : public RenderStage {
 public:
-    /// Builds the programs on the current context; nullptr with the reason in `error` when it cannot. A font
-    /// that cannot be opened is logged and texts are left out; everything else is drawn.
-    static std::unique_ptr<GlRenderer> Create(const GlRendererDef& def, std::string& error);
+    /// Builds the programs on the current context, or fails with the reason. A font that cannot be opened is
+    /// logged and texts are left out; everything else is drawn.
+    static Result<std::unique_ptr<GlRenderer>> Create(const GlRendererDef& def);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -51,7 +52,7 @@ private:
     /// Draws the world as `camera` sees it into the bound framebuffer of `width` × `height` pixels.
     void DrawWorld(const Camera& camera, int width, int height, bool clearColor);
 
-    std::unique_ptr<Passes> m_passes;
+    std::unique_ptr<Passes> m_impl;
     gl::FrameCounters m_counters;
     uint64_t m_frame = 0;
 };

@@ -10,20 +10,18 @@
 namespace engine::gl {
 namespace {
 
-constexpr GLuint kInstanceStride = sizeof(float) * 29;
+// A mesh vertex: position, normal.
+constexpr GLsizei kVertexStride = 6 * sizeof(float);
+constexpr VertexAttribute kVertexLayout[] = {{0, 3, 0}, {1, 3, 3 * sizeof(float)}};
 
-// The per-instance attributes (2 to 9) read the instance buffer from `firstInstance` on.
-void PointInstances(GLuint buffer, size_t firstInstance) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const size_t base = firstInstance * kInstanceStride;
-    for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
-                              reinterpret_cast<const void*>(base + column * 16));
-    for (GLuint column = 0; column < 3; ++column)
-        glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, kInstanceStride,
-                              reinterpret_cast<const void*>(base + 64 + column * 12));
-    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<const void*>(base + 100));
-}
+// An instance (MeshPass::Instance): the model matrix's four columns, the normal matrix's three, the colour.
+constexpr GLsizei kInstanceStride = 29 * sizeof(float);
+constexpr VertexAttribute kInstanceLayout[] = {{2, 4, 0},  {3, 4, 16}, {4, 4, 32}, {5, 4, 48},
+                                               {6, 3, 64}, {7, 3, 76}, {8, 3, 88}, {9, 4, 100}};
+
+// A blob shadow: centre and radius, opacity.
+constexpr GLsizei kShadowStride = 5 * sizeof(float);
+constexpr VertexAttribute kShadowLayout[] = {{0, 4, 0}, {1, 1, 4 * sizeof(float)}};
 
 float BoundingRadius(const Matrix4& model, const Vector3& extents) {
     const Vector3 reach = glm::abs(Vector3(model[0])) * extents.x + glm::abs(Vector3(model[1])) * extents.y +
@@ -41,10 +39,11 @@ MeshPass::~MeshPass() {
     if (m_shadowBuffer) glDeleteBuffers(1, &m_shadowBuffer);
 }
 
-bool MeshPass::Init(std::string& error) {
-    if (!m_meshProgram.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
-    if (!m_skyProgram.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
-    if (!m_shadowProgram.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
+Status MeshPass::Init() {
+    if (Status built = m_meshProgram.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment); !built) return built;
+    if (Status built = m_skyProgram.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment); !built) return built;
+    if (Status built = m_shadowProgram.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment); !built)
+        return built;
     m_uViewProjection = m_meshProgram.Uniform("uViewProjection");
     m_uCamera = m_meshProgram.Uniform("uCamera");
     m_uLit = m_meshProgram.Uniform("uLit");
@@ -70,16 +69,9 @@ bool MeshPass::Init(std::string& error) {
     glGenVertexArrays(1, &m_shadowVao);
     glGenBuffers(1, &m_shadowBuffer);
     glBindVertexArray(m_shadowVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_shadowBuffer);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
-    glVertexAttribDivisor(0, 1);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
-    glVertexAttribDivisor(1, 1);
+    PointAttributes(m_shadowBuffer, kShadowStride, kShadowLayout, AttributeRate::PerInstance);
     glBindVertexArray(0);
-    return true;
+    return Status::Ok();
 }
 
 void MeshPass::Release(GpuMesh& mesh) {
@@ -125,20 +117,12 @@ MeshPass::GpuMesh* MeshPass::Resolve(const MeshPtr& mesh) {
     glGenBuffers(1, &gpu.vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    PointAttributes(gpu.vertexBuffer, kVertexStride, kVertexLayout);
     glGenBuffers(1, &gpu.indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
-    for (GLuint attribute = 2; attribute <= 9; ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribDivisor(attribute, 1);
-    }
-    PointInstances(m_instanceBuffer, 0);
+    PointAttributes(m_instanceBuffer, kInstanceStride, kInstanceLayout, AttributeRate::PerInstance);
     glBindVertexArray(0);
     return &gpu;
 }
@@ -264,7 +248,8 @@ void MeshPass::DrawBatch(const GpuMesh& mesh, MeshShading shading, bool mirrored
     if (lit && a.fog) glUniform2f(m_uFog, a.fogStart, 1.0f / (a.fogEnd - a.fogStart));
     else glUniform2f(m_uFog, 0.0f, 0.0f);
     glBindVertexArray(mesh.vao);
-    PointInstances(m_instanceBuffer, firstInstance);
+    // The instances of this batch start at `firstInstance` in the one buffer of the frame's instances.
+    PointAttributes(m_instanceBuffer, kInstanceStride, kInstanceLayout, AttributeRate::PerInstance, firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++counters.drawCalls;
 }

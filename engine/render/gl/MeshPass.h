@@ -22,7 +22,7 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    [[nodiscard]] bool Init(std::string& error);
+    Status Init();
 
     /// Fills the view with the sky (depth is not written).
     void DrawSky(const FrameView& view, const Atmosphere& atmosphere, FrameCounters& counters);
@@ -53,8 +53,8 @@ private:
         float color[4];
     };
     struct Entry {
-        uint64_t key;   // mesh, shading, winding: equal keys draw in one call
-        float depth;    // along the view, for transparent ones
+        uint64_t key;  // mesh, shading, winding: equal keys draw in one call
+        float depth;   // along the view, for transparent ones
         const MeshItem* item;
         GpuMesh* mesh;
     };
@@ -69,8 +69,8 @@ private:
     GlProgram m_shadowProgram;
     GLint m_uViewProjection = -1, m_uCamera = -1, m_uLit = -1, m_uToLight = -1, m_uLightColor = -1, m_uAmbient = -1;
     GLint m_uPointCount = -1, m_uPointPosition = -1, m_uPointColor = -1, m_uFogColor = -1, m_uFog = -1;
-    GLint m_uSkyRight = -1, m_uSkyUp = -1, m_uSkyForward = -1, m_uSkyTop = -1, m_uSkyHorizon = -1,
-          m_uSkyBottom = -1, m_uSkyExponent = -1;
+    GLint m_uSkyRight = -1, m_uSkyUp = -1, m_uSkyForward = -1, m_uSkyTop = -1, m_uSkyHorizon = -1, m_uSkyBottom = -1,
+          m_uSkyExponent = -1;
     GLint m_uShadowViewProjection = -1;
     GLuint m_emptyVao = 0;
     GLuint m_instanceBuffer = 0;

@@ -8,14 +8,22 @@
 #include <algorithm>
 
 namespace engine::gl {
+namespace {
+
+// A billboard: centre and size, colour.
+constexpr GLsizei kBillboardStride = 8 * sizeof(float);
+constexpr VertexAttribute kBillboardLayout[] = {{0, 4, 0}, {1, 4, 4 * sizeof(float)}};
+
+}  // namespace
 
 ParticlePass::~ParticlePass() {
     if (m_vao) glDeleteVertexArrays(1, &m_vao);
     if (m_buffer) glDeleteBuffers(1, &m_buffer);
 }
 
-bool ParticlePass::Init(std::string& error) {
-    if (!m_program.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
+Status ParticlePass::Init() {
+    if (Status built = m_program.Build("particles", shaders::kParticleVertex, shaders::kParticleFragment); !built)
+        return built;
     m_uViewProjection = m_program.Uniform("uViewProjection");
     m_uRight = m_program.Uniform("uRight");
     m_uUp = m_program.Uniform("uUp");
@@ -25,16 +33,9 @@ bool ParticlePass::Init(std::string& error) {
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_buffer);
     glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
-    glVertexAttribDivisor(0, 1);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
-    glVertexAttribDivisor(1, 1);
+    PointAttributes(m_buffer, kBillboardStride, kBillboardLayout, AttributeRate::PerInstance);
     glBindVertexArray(0);
-    return true;
+    return Status::Ok();
 }
 
 void ParticlePass::Draw(const FrameView& view, const SceneLists& lists, const Atmosphere& a, FrameCounters& counters) {
@@ -43,9 +44,9 @@ void ParticlePass::Draw(const FrameView& view, const SceneLists& lists, const At
         for (const Particle& p : system->particles()) {
             if (p.size <= 0.0f || p.color.a <= 0.0f) continue;
             if (!view.frustum.Intersects(p.position, p.size)) continue;
-            m_billboards.push_back({glm::dot(p.position - view.position, view.forward),
-                                    {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g,
-                                     p.color.b, p.color.a}});
+            m_billboards.push_back(
+                {glm::dot(p.position - view.position, view.forward),
+                 {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b, p.color.a}});
         }
     }
     if (m_billboards.empty()) return;

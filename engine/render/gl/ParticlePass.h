@@ -18,7 +18,7 @@ public:
     ParticlePass(const ParticlePass&) = delete;
     ParticlePass& operator=(const ParticlePass&) = delete;
 
-    [[nodiscard]] bool Init(std::string& error);
+    Status Init();
     /// Draws the particles of `lists` over what is drawn (tested against depth, not writing it).
     void Draw(const FrameView& view, const SceneLists& lists, const Atmosphere& atmosphere, FrameCounters& counters);
 

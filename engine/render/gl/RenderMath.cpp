@@ -92,15 +92,15 @@ Atmosphere AtmosphereOf(const Material* skybox, float ambientIntensity) {
         return a;
     }
     a.hasSky = true;
-    a.top = Multiply(ColorOr(*skybox, kSkyTopColor, a.top), skybox->color);
-    a.horizon = Multiply(ColorOr(*skybox, kSkyHorizonColor, a.horizon), skybox->color);
-    a.bottom = Multiply(ColorOr(*skybox, kSkyBottomColor, a.bottom), skybox->color);
-    a.exponent = std::clamp(FloatOr(*skybox, kSkyExponent, a.exponent), 0.05f, 8.0f);
+    a.top = Multiply(ColorOr(*skybox, Shader::kSkyTopColor, a.top), skybox->color);
+    a.horizon = Multiply(ColorOr(*skybox, Shader::kSkyHorizonColor, a.horizon), skybox->color);
+    a.bottom = Multiply(ColorOr(*skybox, Shader::kSkyBottomColor, a.bottom), skybox->color);
+    a.exponent = std::clamp(FloatOr(*skybox, Shader::kSkyExponent, a.exponent), 0.05f, 8.0f);
     a.background = a.horizon;
-    a.fogStart = FloatOr(*skybox, kFogStart, a.fogStart);
-    a.fogEnd = FloatOr(*skybox, kFogEnd, a.fogEnd);
+    a.fogStart = FloatOr(*skybox, Shader::kFogStart, a.fogStart);
+    a.fogEnd = FloatOr(*skybox, Shader::kFogEnd, a.fogEnd);
     a.fog = std::isfinite(a.fogStart) && std::isfinite(a.fogEnd) && a.fogEnd > a.fogStart;
-    a.fogColor = ColorOr(*skybox, kFogColor, a.horizon);
+    a.fogColor = ColorOr(*skybox, Shader::kFogColor, a.horizon);
     // Half the ambient light is neutral, half takes the sky's colour, so a sunset sky warms the shadows a little.
     const Vector3 sky = (Vector3(a.top.r, a.top.g, a.top.b) + Vector3(a.horizon.r, a.horizon.g, a.horizon.b)) * 0.5f;
     a.ambient = (Vector3(0.5f) + 0.5f * sky) * (0.35f * intensity);

@@ -26,19 +26,6 @@ struct Frustum {
     bool Intersects(const Vector3& center, float radius) const;
 };
 
-// Names of the skybox material's parameters (Shader "Skybox/Gradient"); each colour is multiplied by the
-// material's main colour.
-inline constexpr std::string_view kSkyTopColor = "_TopColor";
-inline constexpr std::string_view kSkyHorizonColor = "_HorizonColor";
-inline constexpr std::string_view kSkyBottomColor = "_BottomColor";
-/// Sharpness of the blend away from the horizon (1: linear in the sine of the elevation; below 1: wider bands).
-inline constexpr std::string_view kSkyExponent = "_Exponent";
-/// World units from the camera where fog begins and where it hides everything; an end not past the start: no fog.
-inline constexpr std::string_view kFogStart = "_FogStart";
-inline constexpr std::string_view kFogEnd = "_FogEnd";
-/// Colour things fade into (the horizon colour unless set).
-inline constexpr std::string_view kFogColor = "_FogColor";
-
 /// The sky, fog and ambient light of a frame.
 struct Atmosphere {
     bool hasSky = false;

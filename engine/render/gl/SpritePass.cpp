@@ -16,10 +16,11 @@ SpritePass::~SpritePass() {
     if (m_buffer) glDeleteBuffers(1, &m_buffer);
 }
 
-bool SpritePass::Init(std::string& error) {
-    if (!m_plain.Build("sprite", shaders::kWorldSpriteVertex, shaders::kUiFragment, error)) return false;
-    if (!m_gradient.Build("sprite gradient", shaders::kWorldSpriteVertex, shaders::kUiGradientFragment, error))
-        return false;
+Status SpritePass::Init() {
+    if (Status built = m_plain.Build("sprite", shaders::kWorldSpriteVertex, shaders::kUiFragment); !built) return built;
+    if (Status built = m_gradient.Build("sprite gradient", shaders::kWorldSpriteVertex, shaders::kUiGradientFragment);
+        !built)
+        return built;
     m_uPlainViewProjection = m_plain.Uniform("uViewProjection");
     m_uPlainTexture = m_plain.Uniform("uTexture");
     m_uViewProjection = m_gradient.Uniform("uViewProjection");
@@ -28,22 +29,16 @@ bool SpritePass::Init(std::string& error) {
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_buffer);
     glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, local)));
+    constexpr VertexAttribute kLayout[] = {{0, 3, offsetof(Vertex, position)},
+                                           {1, 2, offsetof(Vertex, uv)},
+                                           {2, 4, offsetof(Vertex, color)},
+                                           {3, 2, offsetof(Vertex, local)}};
+    PointAttributes(m_buffer, sizeof(Vertex), kLayout);
     glBindVertexArray(0);
-    return true;
+    return Status::Ok();
 }
 
-void SpritePass::Draw(const FrameView& view, const SceneLists& lists, TextureCache& textures,
-                      FrameCounters& counters) {
+void SpritePass::Draw(const FrameView& view, const SceneLists& lists, TextureCache& textures, FrameCounters& counters) {
     m_entries.clear();
     m_vertices.clear();
     for (const SpriteItem& item : lists.sprites) {

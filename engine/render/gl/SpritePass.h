@@ -25,7 +25,7 @@ public:
     SpritePass(const SpritePass&) = delete;
     SpritePass& operator=(const SpritePass&) = delete;
 
-    [[nodiscard]] bool Init(std::string& error);
+    Status Init();
     void Draw(const FrameView& view, const SceneLists& lists, TextureCache& textures, FrameCounters& counters);
 
 private:

@@ -19,28 +19,22 @@ size_t TextCache::Hash::operator()(const KeyView& k) const {
 TextCache::~TextCache() {
     for (auto& [key, entry] : m_entries) glDeleteTextures(1, &entry.texture);
     for (auto& [size, font] : m_fonts) TTF_CloseFont(font);
-    if (m_bStarted) TTF_Quit();
+    if (m_started) TTF_Quit();
 }
 
-bool TextCache::Init(const std::string& fontPath, std::string& error) {
-    if (!m_bStarted) {
-        if (TTF_Init() != 0) {
-            error = fmt::format("cannot start SDL_ttf: {}", TTF_GetError());
-            return false;
-        }
-        m_bStarted = true;
+Status TextCache::Init(const std::string& fontPath) {
+    if (!m_started) {
+        if (TTF_Init() != 0) return Status::Failure(fmt::format("cannot start SDL_ttf: {}", TTF_GetError()));
+        m_started = true;
     }
     // Text sizes are line heights in pixels; fonts are opened by point size, so measure the ratio once.
     constexpr int kProbe = 64;
     TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), kProbe);
-    if (!probe) {
-        error = fmt::format("cannot open the font {}: {}", fontPath, TTF_GetError());
-        return false;
-    }
+    if (!probe) return Status::Failure(fmt::format("cannot open the font {}: {}", fontPath, TTF_GetError()));
     m_pointsPerPixel = float(kProbe) / float(std::max(TTF_FontHeight(probe), 1));
     TTF_CloseFont(probe);
     m_fontPath = fontPath;
-    return true;
+    return Status::Ok();
 }
 
 _TTF_Font* TextCache::FontFor(int lineHeight) {
@@ -71,8 +65,8 @@ const TextCache::Entry* TextCache::Get(std::string_view text, int lineHeight, in
                                                           : TTF_WRAPPED_ALIGN_CENTER;
     TTF_SetFontWrappedAlign(font, align);
     const std::string owned(text);
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        Uint32(wrapWidth));
+    SDL_Surface* drawn =
+        TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth));
     if (!drawn) return nullptr;  // nothing drawable (only spaces, say)
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);

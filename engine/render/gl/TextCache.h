@@ -3,6 +3,7 @@
 // while it is shown. A label that changes makes a new texture; one not shown for a while is freed. Lines break
 // at newlines and where they would overflow the label's width.
 
+#include "engine/core/Status.h"
 #include "engine/ui/Text.h"
 
 #include <epoxy/gl.h>
@@ -21,7 +22,7 @@ class TextCache {
 public:
     struct Entry {
         GLuint texture = 0;
-        int width = 0;   // pixels
+        int width = 0;  // pixels
         int height = 0;
         uint64_t lastUsed = 0;
     };
@@ -32,7 +33,7 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     /// Opens the font file; false with the reason when it cannot be read.
-    [[nodiscard]] bool Init(const std::string& fontPath, std::string& error);
+    Status Init(const std::string& fontPath);
     /// The picture of `text` at `lineHeight` pixels a line, wrapped at `wrapWidth` pixels (0: only at newlines),
     /// its lines aligned by `alignment`; nullptr for an empty text or one the font cannot draw.
     const Entry* Get(std::string_view text, int lineHeight, int wrapWidth, TextAlignment alignment, uint64_t frame);
@@ -71,7 +72,7 @@ private:
 
     std::string m_fontPath;
     float m_pointsPerPixel = 1.0f;  // point size that gives a line one pixel high
-    bool m_bStarted = false;
+    bool m_started = false;
     std::map<int, _TTF_Font*> m_fonts;  // by line height
     std::unordered_map<Key, Entry, Hash, Equal> m_entries;
 };

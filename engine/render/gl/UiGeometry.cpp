@@ -30,9 +30,7 @@ int AppendRadial(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 re
         const Vector2 direction(std::sin(angle), std::cos(angle));
         return Vector2(0.5f) + direction * (0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
     };
-    auto vertex = [&](Vector2 f) {
-        return UiVertex{Place(toScreen, rectMin + f * rectSize), f, color, f};
-    };
+    auto vertex = [&](Vector2 f) { return UiVertex{Place(toScreen, rectMin + f * rectSize), f, color, f}; };
     Vector2 from(0.5f, 1.0f);
     int added = 0;
     for (int corner = 0; corner <= 4; ++corner) {
@@ -68,8 +66,8 @@ int AppendImage(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rec
     return 6;
 }
 
-int AppendText(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rectMin, Vector2 rectSize,
-               Vector2 textSize, TextAlignment alignment, const Color& color) {
+int AppendText(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rectMin, Vector2 rectSize, Vector2 textSize,
+               TextAlignment alignment, const Color& color) {
     if (textSize.x <= 0.0f || textSize.y <= 0.0f || color.a <= 0.0f) return 0;
     float x = rectMin.x;
     if (alignment == TextAlignment::Center) x = rectMin.x + (rectSize.x - textSize.x) * 0.5f;

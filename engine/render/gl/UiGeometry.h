@@ -11,7 +11,6 @@
 
 namespace engine::gl {
 
-
 struct UiVertex {
     Vector2 position;  // screen pixels
     Vector2 uv;
@@ -31,7 +30,7 @@ int AppendImage(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rec
 /// A text picture `textSize` pixels across, placed in the rectangle by `alignment` and centred vertically. The
 /// picture's rows run from the top (as fonts are drawn); on an unturned, unscaled element the corner is put on a
 /// whole pixel so that glyphs stay sharp. Appends six vertices; returns how many.
-int AppendText(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rectMin, Vector2 rectSize,
-               Vector2 textSize, TextAlignment alignment, const Color& color);
+int AppendText(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rectMin, Vector2 rectSize, Vector2 textSize,
+               TextAlignment alignment, const Color& color);
 
 }  // namespace engine::gl

@@ -37,9 +37,10 @@ UiPass::~UiPass() {
     if (m_buffer) glDeleteBuffers(1, &m_buffer);
 }
 
-bool UiPass::Init(std::string& error) {
-    if (!m_program.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
-    if (!m_gradientProgram.Build("ui gradient", shaders::kUiVertex, shaders::kUiGradientFragment, error)) return false;
+Status UiPass::Init() {
+    if (Status built = m_program.Build("ui", shaders::kUiVertex, shaders::kUiFragment); !built) return built;
+    if (Status built = m_gradientProgram.Build("ui gradient", shaders::kUiVertex, shaders::kUiGradientFragment); !built)
+        return built;
     m_uScreen = m_program.Uniform("uScreen");
     m_uTexture = m_program.Uniform("uTexture");
     m_uGradientScreen = m_gradientProgram.Uniform("uScreen");
@@ -48,19 +49,13 @@ bool UiPass::Init(std::string& error) {
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_buffer);
     glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    constexpr GLsizei stride = sizeof(UiVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, local)));
+    constexpr VertexAttribute kLayout[] = {{0, 2, offsetof(UiVertex, position)},
+                                           {1, 2, offsetof(UiVertex, uv)},
+                                           {2, 4, offsetof(UiVertex, color)},
+                                           {3, 2, offsetof(UiVertex, local)}};
+    PointAttributes(m_buffer, sizeof(UiVertex), kLayout);
     glBindVertexArray(0);
-    return true;
+    return Status::Ok();
 }
 
 void UiPass::Add(GLuint texture, int gradient, int vertices) {
@@ -108,9 +103,9 @@ void UiPass::Draw(const SceneLists& lists, TextureCache& textures, TextCache& te
                 const int wrap = r.size.x >= 1.0f ? int(std::floor(r.size.x)) : 0;
                 const TextCache::Entry* picture = texts.Get(text->text, text->fontSize, wrap, text->alignment, frame);
                 if (!picture) continue;
-                const int added = AppendText(m_vertices, toScreen, r.min, r.size,
-                                             Vector2(float(picture->width), float(picture->height)), text->alignment,
-                                             color);
+                const int added =
+                    AppendText(m_vertices, toScreen, r.min, r.size,
+                               Vector2(float(picture->width), float(picture->height)), text->alignment, color);
                 Add(picture->texture, -1, added);
                 counters.graphics += added > 0;
             }

@@ -24,7 +24,7 @@ public:
     UiPass(const UiPass&) = delete;
     UiPass& operator=(const UiPass&) = delete;
 
-    [[nodiscard]] bool Init(std::string& error);
+    Status Init();
     /// Draws the canvases of `lists` over the screen of `width` × `height` pixels.
     void Draw(const SceneLists& lists, TextureCache& textures, TextCache& texts, int width, int height, uint64_t frame,
               FrameCounters& counters);

@@ -260,7 +260,8 @@ TEST(Animator, ClipEventReachesEveryAnsweringComponentOfItsObjectOnly) {
     EXPECT_EQ(rig.listener->calls.size(), 2u);
     EXPECT_EQ(second.calls.size(), 2u) << "the first receiver's exception did not stop the event";
     EXPECT_TRUE(elsewhere.calls.empty());
-    EXPECT_EQ(rig.harness.log.messages(LogLevel::Error)[0], TypeName(typeid(Listener)) + ".OnWave on 'Hero' threw: boom");
+    EXPECT_EQ(rig.harness.log.messages(LogLevel::Error)[0],
+              TypeName(typeid(Listener)) + ".OnWave on 'Hero' threw: boom");
     EXPECT_EQ(rig.harness.log.messages(LogLevel::Warning),
               (std::vector<std::string>{"Animator on 'Hero': no component answers the event OnNobody of state Wave"}));
 }

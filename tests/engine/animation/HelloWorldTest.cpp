@@ -14,7 +14,9 @@ using namespace engine;
 class Fighter : public Component, public AnimationEventReceiver {
 public:
     int blows = 0;
-    void Awake() override { AnswerAnimationEvent("OnAttackHit", [this] { ++blows; }); }
+    void Awake() override {
+        AnswerAnimationEvent("OnAttackHit", [this] { ++blows; });
+    }
 };
 
 TEST(AnimationHelloWorld, TriggerPlaysTheAttackWhoseEventReachesTheObject) {

@@ -135,4 +135,27 @@ TEST(Transform, LookAtTurnsTheForwardTowardsThePoint) {
     ExpectNear(t.position(), {1, 0, -1}, "moved around the origin");
 }
 
+class Marker : public Component {};
+
+TEST(TransformChildAt, FollowsChildPositionsAndNamesAMissingOne) {
+    test::Harness harness;
+    GameObject& card = GameObject::Create("Card");
+    GameObject& face = GameObject::Create("Face", &card.transform());
+    GameObject::Create("Frame", &face.transform());
+    GameObject& holder = GameObject::Create("PortraitHolder", &face.transform());
+    Marker& portrait = GameObject::Create("Portrait", &holder.transform()).AddComponent<Marker>();
+    face.SetActive(false);  // inactive children are still found
+
+    EXPECT_EQ(card.transform().ChildAt({}), &card.transform());
+    EXPECT_EQ(card.transform().ComponentAt<Marker>({0, 1, 0}), &portrait);
+    EXPECT_EQ(card.transform().ComponentAt<Marker>({0, 1}), nullptr) << "the child is there, the component not";
+    EXPECT_TRUE(harness.log.messages(LogLevel::Error).empty());
+
+    EXPECT_EQ(card.transform().ChildAt({0, 2, 0}), nullptr);
+    EXPECT_EQ(card.transform().ComponentAt<Marker>({-1}), nullptr);
+    EXPECT_EQ(harness.log.messages(LogLevel::Error),
+              (std::vector<std::string>{"Transform: 'Card' has no child at 0 / 2 / 0",
+                                        "Transform: 'Card' has no child at -1"}));
+}
+
 }  // namespace

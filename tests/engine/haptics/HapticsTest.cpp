@@ -27,8 +27,8 @@ struct HapticsFixture : ::testing::Test {
 using HelloHaptics = HapticsFixture;
 
 TEST_F(HelloHaptics, FeedbackGoesToTheLogUnlessSwitchedOff) {
-    Haptics::HeavyImpact();         // a gate closes
-    Haptics::SetEnabled(false);     // the player turned vibration off
+    Haptics::HeavyImpact();      // a gate closes
+    Haptics::SetEnabled(false);  // the player turned vibration off
     Haptics::Success();
     EXPECT_EQ(harness.log.messages(), (std::vector<std::string>{"Haptics: HeavyImpact"}));
 }
@@ -58,8 +58,8 @@ TEST_F(HapticsTest, FlagOffKeepsEveryKindFromTheBackend) {
     Haptics::Success();
     Haptics::Warning();
     Haptics::Failure();
-    for (HapticKind kind : {HapticKind::MediumImpact, HapticKind::HeavyImpact, HapticKind::Success,
-                            HapticKind::Warning, HapticKind::Failure}) {
+    for (HapticKind kind : {HapticKind::MediumImpact, HapticKind::HeavyImpact, HapticKind::Success, HapticKind::Warning,
+                            HapticKind::Failure}) {
         Haptics::Play(kind);
     }
     EXPECT_TRUE(spy.played.empty());

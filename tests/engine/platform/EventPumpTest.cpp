@@ -94,12 +94,12 @@ TEST_F(Pump, OtherButtonsAndMouseEventsMadeUpFromTouchesAreDropped) {
 
 TEST_F(Pump, TheFirstFingerDownIsThePointerUntilItLifts) {
     pump.Handle(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
-    pump.Handle(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));   // a second finger while the first is down
+    pump.Handle(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));  // a second finger while the first is down
     pump.Handle(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f));
     pump.Handle(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
     pump.Handle(Finger(SDL_FINGERUP, 8, 0.8f, 0.8f));
     pump.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.25f));
-    pump.Handle(Finger(SDL_FINGERDOWN, 8, 1.0f, 0.0f));   // now the next finger down takes over
+    pump.Handle(Finger(SDL_FINGERDOWN, 8, 1.0f, 0.0f));  // now the next finger down takes over
     const std::vector<InputEvent> expected{
         InputEvent::PointerDown({135.0f, 240.0f}), InputEvent::PointerMove({270.0f, 480.0f}),
         InputEvent::PointerUp({270.0f, 720.0f}), InputEvent::PointerDown({540.0f, 960.0f})};
@@ -111,11 +111,11 @@ TEST_F(Pump, KeysFollowTheLayoutAndARepeatIsNotAnotherPress) {
         SDL_Keycode sdl;
         Key key;
     };
-    const Case cases[] = {{SDLK_a, Key::A},           {SDLK_z, Key::Z},          {SDLK_0, Key::Digit0},
-                          {SDLK_9, Key::Digit9},      {SDLK_KP_0, Key::Keypad0}, {SDLK_KP_9, Key::Keypad9},
-                          {SDLK_F1, Key::F1},         {SDLK_F12, Key::F12},      {SDLK_UP, Key::Up},
-                          {SDLK_SPACE, Key::Space},   {SDLK_KP_ENTER, Key::Return},
-                          {SDLK_ESCAPE, Key::Escape}, {SDLK_RALT, Key::RightAlt}, {SDLK_CAPSLOCK, Key::None}};
+    const Case cases[] = {
+        {SDLK_a, Key::A},           {SDLK_z, Key::Z},          {SDLK_0, Key::Digit0},        {SDLK_9, Key::Digit9},
+        {SDLK_KP_0, Key::Keypad0},  {SDLK_KP_9, Key::Keypad9}, {SDLK_F1, Key::F1},           {SDLK_F12, Key::F12},
+        {SDLK_UP, Key::Up},         {SDLK_SPACE, Key::Space},  {SDLK_KP_ENTER, Key::Return}, {SDLK_ESCAPE, Key::Escape},
+        {SDLK_RALT, Key::RightAlt}, {SDLK_CAPSLOCK, Key::None}};
     for (const Case& c : cases) EXPECT_EQ(KeyFromSdlKeycode(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 
     pump.Handle(KeyEvent(SDL_KEYDOWN, SDLK_c));

@@ -25,7 +25,9 @@ struct FakeClock final : FrameClock::Source {
     }
 };
 
-double Ms(const FrameClock::TimePoint& t) { return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count(); }
+double Ms(const FrameClock::TimePoint& t) {
+    return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
+}
 
 TEST(FrameClock, AQuickFrameSleepsUntilTheNextIsDueAndALateOneDoesNotTryToCatchUp) {
     FakeClock fake;

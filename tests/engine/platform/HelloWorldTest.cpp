@@ -17,9 +17,9 @@ using PlatformHelloWorld = test::OffscreenWindow;
 
 TEST_F(PlatformHelloWorld, AWindowShowsABoxInFrontOfTheCamera) {
     OpenWindow(200, 300);
-    std::string error;
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create({}, error);
-    ASSERT_TRUE(renderer) << error;
+    Result<std::unique_ptr<GlRenderer>> created = GlRenderer::Create({});
+    ASSERT_TRUE(created) << created.Message();
+    std::unique_ptr<GlRenderer> renderer = std::move(*created);
 
     test::Harness harness;
     window->UpdateScreen();  // after the engine, which starts from the default screen

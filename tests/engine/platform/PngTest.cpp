@@ -22,12 +22,13 @@ struct PngFiles : ::testing::Test {
 
 TEST_F(PngFiles, PixelsGivenFromTheBottomRowReadBackWhereTheyWere) {
     // 3 × 2: the bottom row red, green, blue; the top row white, black, half-transparent grey.
-    const std::vector<uint8_t> bottomUp{255, 0, 0, 255, 0, 255, 0, 255, 0,   0,   255, 255,
-                                        255, 255, 255, 255, 0, 0, 0, 255, 128, 128, 128, 128};
+    const std::vector<uint8_t> bottomUp{255, 0,   0,   255, 0, 255, 0, 255, 0,   0,   255, 255,
+                                        255, 255, 255, 255, 0, 0,   0, 255, 128, 128, 128, 128};
     const std::filesystem::path file = folder / "rows.png";
     ASSERT_TRUE(WritePng(file, 3, 2, bottomUp));
-    PngPicture picture;
-    ASSERT_TRUE(ReadPng(file, picture));
+    const Result<PngPicture> read = ReadPng(file);
+    ASSERT_TRUE(read) << read.Message();
+    const PngPicture& picture = *read;
     ASSERT_EQ(picture.width, 3);
     ASSERT_EQ(picture.height, 2);
     EXPECT_EQ(picture.rgba[0], 255) << "the first pixel of the file is the top-left one: white";
@@ -42,11 +43,10 @@ TEST_F(PngFiles, WhatIsNotAPictureIsRefusedWithTheFileNamed) {
     FILE* file = std::fopen(text.c_str(), "w");
     std::fputs("certainly not a PNG", file);
     std::fclose(file);
-    PngPicture picture;
-    const PngStatus notPng = ReadPng(text, picture);
+    const Result<PngPicture> notPng = ReadPng(text);
     EXPECT_FALSE(notPng);
-    EXPECT_NE(notPng.message.find("not.png"), std::string::npos) << notPng.message;
-    EXPECT_FALSE(ReadPng(folder / "absent.png", picture));
+    EXPECT_NE(notPng.Message().find("not.png"), std::string::npos) << notPng.Message();
+    EXPECT_FALSE(ReadPng(folder / "absent.png"));
 
     EXPECT_FALSE(WritePng(folder / "empty.png", 4, 4, {}));
     EXPECT_FALSE(WritePng(folder / "missing" / "folder.png", 1, 1, {1, 2, 3, 4}));

@@ -38,9 +38,9 @@ struct OffscreenWindow : ::testing::Test {
     std::unique_ptr<engine::Window> window;
 
     void OpenWindow(int width, int height) {
-        engine::WindowResult opened = engine::Window::Open({"test", width, height, false});
-        if (!opened) GTEST_SKIP() << "no offscreen GL ES 3 window on this machine: " << opened.message;
-        window = std::move(opened.window);
+        engine::Result<std::unique_ptr<engine::Window>> opened = engine::Window::Open({"test", width, height, false});
+        if (!opened) GTEST_SKIP() << "no offscreen GL ES 3 window on this machine: " << opened.Message();
+        window = std::move(*opened);
     }
 };
 

@@ -13,15 +13,15 @@ TEST(Window, WithoutADisplayItFailsAndSaysSo) {
     test::ScopedEnv display("DISPLAY", std::nullopt);
     test::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
     test::ScopedEnv driver("SDL_VIDEODRIVER", std::nullopt);
-    WindowResult opened = Window::Open({});
-    ASSERT_FALSE(opened) << "opened on " << opened.window->videoDriver();
-    EXPECT_NE(opened.message.find("no display"), std::string::npos) << opened.message;
+    Result<std::unique_ptr<Window>> opened = Window::Open({});
+    ASSERT_FALSE(opened) << "opened on " << (*opened)->videoDriver();
+    EXPECT_NE(opened.Message().find("no display"), std::string::npos) << opened.Message();
 }
 
 TEST(Window, ASizeOutOfRangeIsRefused) {
-    WindowResult opened = Window::Open({"test", 0, 960, true});
+    Result<std::unique_ptr<Window>> opened = Window::Open({"test", 0, 960, true});
     EXPECT_FALSE(opened);
-    EXPECT_NE(opened.message.find("0x960"), std::string::npos) << opened.message;
+    EXPECT_NE(opened.Message().find("0x960"), std::string::npos) << opened.Message();
 }
 
 using OffscreenWindowTest = test::OffscreenWindow;

@@ -30,8 +30,8 @@ TEST(Material, NamedParametersReadBackAndMissingOnesGiveNeutralValues) {
 }
 
 TEST(Shader, CatalogueFindsItsNamesExactlyAndNothingElse) {
-    for (std::string_view name : {Shader::kStandard, Shader::kLinearAlphaGradient, Shader::kLinearGradient,
-                                  Shader::kRadialAlphaGradient}) {
+    for (std::string_view name :
+         {Shader::kStandard, Shader::kLinearAlphaGradient, Shader::kLinearGradient, Shader::kRadialAlphaGradient}) {
         const Shader* shader = Shader::Find(name);
         ASSERT_NE(shader, nullptr) << name;
         EXPECT_EQ(shader->name(), name);

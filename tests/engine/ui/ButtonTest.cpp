@@ -51,8 +51,8 @@ TEST_F(OverlappingButtons, TheTopMostButtonTakesATapAndANonInteractableOneLetsNo
 }
 
 TEST_F(OverlappingButtons, APressOnOneButtonAndAReleaseOnAnotherClicksNeither) {
-    script.DragAt(2, {150.0f, 450.0f}, {350.0f, 450.0f}, 4);   // from the lower button onto the upper one
-    script.DragAt(10, {50.0f, 450.0f}, {150.0f, 450.0f}, 2);   // from nothing onto the lower button
+    script.DragAt(2, {150.0f, 450.0f}, {350.0f, 450.0f}, 4);  // from the lower button onto the upper one
+    script.DragAt(10, {50.0f, 450.0f}, {150.0f, 450.0f}, 2);  // from nothing onto the lower button
     harness.Step(14);
     EXPECT_EQ(lowerClicks, 0);
     EXPECT_EQ(upperClicks, 0);
@@ -86,12 +86,12 @@ TEST_F(UiFixture, ATapOnAButtonClicksItBeforeUpdatesAndStillCountsAsATap) {
     button.onClick.Add([&] { seen.push_back("click " + std::to_string(Time::frameCount)); });
     GameObject::Create("Watcher").AddComponent<TapWatcher>().seen = &seen;
 
-    script.TapAt(2, {270.0f, 480.0f});      // down in frame 2, up in frame 3
-    script.TapAt(6, {280.0f, 470.0f}, 0);   // down and up inside frame 6
+    script.TapAt(2, {270.0f, 480.0f});     // down in frame 2, up in frame 3
+    script.TapAt(6, {280.0f, 470.0f}, 0);  // down and up inside frame 6
     harness.Step(8);
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"update: down 2", "click 3", "update: up 3", "click 6",
-                                              "update: down 6", "update: up 6"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"update: down 2", "click 3", "update: up 3", "click 6", "update: down 6",
+                                              "update: up 6"}));
 }
 
 TEST_F(UiFixture, WhatLiesOnTopDecidesWhereAPressLands) {
@@ -99,12 +99,12 @@ TEST_F(UiFixture, WhatLiesOnTopDecidesWhereAPressLands) {
     int hudClicks = 0;
     Button& card = MakeButton("Card", {270.0f, 480.0f}, {200.0f, 200.0f}, cardClicks);
     GameObject& label = CreateUIObject("Level", &card.transform());
-    Place(label, {50.0f, 50.0f}, {40.0f, 40.0f});            // a text at the card's bottom-left corner
+    Place(label, {50.0f, 50.0f}, {40.0f, 40.0f});  // a text at the card's bottom-left corner
     label.AddComponent<Text>().text = "3";
     GameObject& badge = CreateUIObject("Badge", &canvas.transform());
-    Place(badge, {350.0f, 560.0f}, {40.0f, 40.0f});          // a sibling image over the card's top-right corner
+    Place(badge, {350.0f, 560.0f}, {40.0f, 40.0f});  // a sibling image over the card's top-right corner
     Image& badgeImage = badge.AddComponent<Image>();
-    GameObject& hud = CreateCanvas("Hud", 1);                // drawn over the first canvas
+    GameObject& hud = CreateCanvas("Hud", 1);  // drawn over the first canvas
     Button& hudButton = MakeButton("Pause", {270.0f, 380.0f}, {100.0f, 40.0f}, hudClicks, &hud.transform());
 
     struct Case {
@@ -128,7 +128,7 @@ TEST_F(UiFixture, WhatLiesOnTopDecidesWhereAPressLands) {
 
     badgeImage.raycastTarget = false;  // decoration only: the card gets the press again
     EXPECT_EQ(UISystem::Raycast({350.0f, 560.0f}).button, &card);
-    hud.SetActive(false);              // a hidden canvas takes nothing
+    hud.SetActive(false);  // a hidden canvas takes nothing
     EXPECT_EQ(UISystem::Raycast({270.0f, 385.0f}).button, &card);
 }
 

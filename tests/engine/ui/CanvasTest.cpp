@@ -1,7 +1,5 @@
-// Draw order: inside a canvas the hierarchy order, across canvases the sorting order and then the hierarchy;
-// child lookup by position, as panels are addressed.
+// Draw order: inside a canvas the hierarchy order, across canvases the sorting order and then the hierarchy.
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ChildPath.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,7 +22,7 @@ std::vector<std::string> Names(const std::vector<Graphic*>& graphics) {
 
 TEST(Canvas, GraphicsDrawInHierarchyOrderAndCanvasesBySortingOrder) {
     test::Harness harness;
-    GameObject& top = CreateCanvas("Top", 5);     // created first, drawn last
+    GameObject& top = CreateCanvas("Top", 5);  // created first, drawn last
     GameObject& game = CreateCanvas("Game", 0);
     GameObject& lab = CreateCanvas("Lab", 0);
     auto add = [](const char* name, GameObject& parent) -> GameObject& {
@@ -33,11 +31,11 @@ TEST(Canvas, GraphicsDrawInHierarchyOrderAndCanvasesBySortingOrder) {
         return go;
     };
     GameObject& panel = add("Panel", game);
-    add("Title", panel).AddComponent<Text>();      // an object with two graphics draws them in the order added
+    add("Title", panel).AddComponent<Text>();  // an object with two graphics draws them in the order added
     GameObject& hidden = add("Hidden", panel);
     add("InHidden", hidden);
     add("Close", game);
-    GameObject& nested = CreateCanvas("Nested");   // a canvas inside another draws in its place there
+    GameObject& nested = CreateCanvas("Nested");  // a canvas inside another draws in its place there
     nested.transform().SetParent(&panel.transform(), false);
     add("InNested", nested);
     hidden.SetActive(false);
@@ -52,26 +50,6 @@ TEST(Canvas, GraphicsDrawInHierarchyOrderAndCanvasesBySortingOrder) {
     lab.SetActive(false);
     top.GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_EQ(Canvas::AllInDrawOrder().size(), 1u);
-}
-
-TEST(ChildPath, FollowsChildPositionsAndNamesAMissingOne) {
-    test::Harness harness;
-    GameObject& card = CreateUIObject("Card", nullptr);
-    GameObject& face = CreateUIObject("Face", &card.transform());
-    CreateUIObject("Frame", &face.transform());
-    GameObject& portrait = CreateUIObject("PortraitHolder", &face.transform());
-    Image& image = CreateUIObject("Portrait", &portrait.transform()).AddComponent<Image>();
-    face.SetActive(false);  // inactive children are still found
-
-    EXPECT_EQ(ChildAt(card.transform(), {}), &card.transform());
-    EXPECT_EQ(ComponentAt<Image>(card.transform(), {0, 1, 0}), &image);
-    EXPECT_EQ(ComponentAt<Text>(card.transform(), {0, 1, 0}), nullptr);
-    EXPECT_TRUE(harness.log.messages(LogLevel::Error).empty());
-
-    EXPECT_EQ(ChildAt(card.transform(), {0, 2, 0}), nullptr);
-    EXPECT_EQ(ChildAt(card.transform(), {-1}), nullptr);
-    EXPECT_EQ(harness.log.messages(LogLevel::Error),
-              (std::vector<std::string>{"UI: 'Card' has no child at 0 / 2 / 0", "UI: 'Card' has no child at -1"}));
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ TEST(UiHelloWorld, TappingAButtonClicksIt) {
     test::Harness harness;
     ScriptedInputSource script;
     InputSystem input(&script);
-    UISystem ui(&input);           // samples the input, then hit-tests the frame's presses and releases
+    UISystem ui(&input);  // samples the input, then hit-tests the frame's presses and releases
     harness.engine.SetInput(&ui);
     Input::Use(&input);
 
-    GameObject& canvas = CreateCanvas("Canvas");                   // covers the 540 x 960 screen
+    GameObject& canvas = CreateCanvas("Canvas");  // covers the 540 x 960 screen
     GameObject& play = CreateUIObject("Play", &canvas.transform());
     RectTransform& rect = *play.GetComponent<RectTransform>();
-    rect.SetSizeDelta({200.0f, 80.0f});                            // centred on the screen
+    rect.SetSizeDelta({200.0f, 80.0f});  // centred on the screen
     play.AddComponent<Image>();
     Button& button = play.AddComponent<Button>();
     GameObject& label = CreateUIObject("Label", &play.transform());
@@ -35,7 +35,7 @@ TEST(UiHelloWorld, TappingAButtonClicksIt) {
     int clicks = 0;
     button.onClick.Add([&] { ++clicks; });
 
-    script.TapAt(2, {300.0f, 490.0f});                             // on the label, which belongs to the button
+    script.TapAt(2, {300.0f, 490.0f});  // on the label, which belongs to the button
     harness.Step(4);
 
     EXPECT_EQ(clicks, 1);

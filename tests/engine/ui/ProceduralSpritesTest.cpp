@@ -57,9 +57,9 @@ TEST(ProceduralSprites, ShapesFillWhereTheyShouldWithSoftEdges) {
 }
 
 TEST(ProceduralSprites, EveryIconIsADistinctPartlyFilledShape) {
-    const SpriteIcon icons[] = {SpriteIcon::Check, SpriteIcon::Cross, SpriteIcon::Plus,  SpriteIcon::Minus,
-                                SpriteIcon::Play,  SpriteIcon::Pause, SpriteIcon::Star,  SpriteIcon::Heart,
-                                SpriteIcon::Arrow};
+    const SpriteIcon icons[] = {SpriteIcon::Check, SpriteIcon::Cross, SpriteIcon::Plus,
+                                SpriteIcon::Minus, SpriteIcon::Play,  SpriteIcon::Pause,
+                                SpriteIcon::Star,  SpriteIcon::Heart, SpriteIcon::Arrow};
     std::set<std::vector<uint8_t>> seen;
     for (SpriteIcon icon : icons) {
         const SpritePtr sprite = MakeIconSprite(icon, 48);

@@ -59,19 +59,28 @@ TEST_F(RectFixture, ScreenRectanglesMatchHandWorkedLayouts) {
         ScreenRect expected;
     };
     const Case cases[] = {
-        {"defaults: 100 x 100 at the centre", [](Transform& c) -> RectTransform& { return Make("A", c, {}); },
+        {"defaults: 100 x 100 at the centre",
+         [](Transform& c) -> RectTransform& { return Make("A", c, {}); },
          {220, 430, 100, 100}},
         {"bottom-left anchor, bottom-left pivot, offset (10, 20)",
-         [](Transform& c) -> RectTransform& { return Make("B", c, {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 30}}); },
+         [](Transform& c) -> RectTransform& {
+             return Make("B", c, {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 30}});
+         },
          {10, 20, 50, 30}},
         {"top-right anchor, top-right pivot, 10 in from both edges",
-         [](Transform& c) -> RectTransform& { return Make("C", c, {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 40}}); },
+         [](Transform& c) -> RectTransform& {
+             return Make("C", c, {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 40}});
+         },
          {430, 910, 100, 40}},
         {"stretched over the screen with a 10 and 20 pixel margin",
-         [](Transform& c) -> RectTransform& { return Make("D", c, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}}); },
+         [](Transform& c) -> RectTransform& {
+             return Make("D", c, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}});
+         },
          {10, 20, 520, 920}},
         {"stretched along the bottom edge, 80 high, 5 up",
-         [](Transform& c) -> RectTransform& { return Make("E", c, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 80}}); },
+         [](Transform& c) -> RectTransform& {
+             return Make("E", c, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 80}});
+         },
          {0, 5, 540, 80}},
         {"pinned to the top-left corner of a moved panel",
          [](Transform& c) -> RectTransform& {

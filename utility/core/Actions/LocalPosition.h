@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "utility/core/Actions/TransformOperation.h"
-#include "utility/core/mathtools/BezierCurve.h"
+#include "utility/core/MathTools/BezierCurve.h"
 
 #include <functional>
 #include <optional>

@@ -65,9 +65,9 @@ protected:
     void SetUp() override {
         OpenWindow(240, 320);
         if (IsSkipped()) return;
-        std::string error;
-        renderer = GlRenderer::Create({}, error);
-        ASSERT_TRUE(renderer) << error;
+        Result<std::unique_ptr<GlRenderer>> created = GlRenderer::Create({});
+        ASSERT_TRUE(created) << created.Message();
+        renderer = std::move(*created);
         harness = std::make_unique<test::Harness>();
         window->UpdateScreen();
         harness->engine.SetRenderer(renderer.get());
@@ -122,7 +122,9 @@ protected:
 TEST_F(GlFrames, ObjectsAreDrawnWhereTheEnginesCameraProjectsThem) {
     Camera& camera = MakeCamera({1, 2, -8}, {10, 20, 0});
     const Transform& eye = camera.transform();
-    auto ahead = [&](float right, float up) { return eye.position() + eye.forward() * 9.0f + eye.right() * right + eye.up() * up; };
+    auto ahead = [&](float right, float up) {
+        return eye.position() + eye.forward() * 9.0f + eye.right() * right + eye.up() * up;
+    };
     struct Case {
         const char* name;
         Vector3 at;
@@ -177,7 +179,7 @@ TEST_F(GlFrames, RenderersSharingAMeshAreBatchedIntoOneDrawPerWayOfShading) {
     EXPECT_EQ(renderer->counters().meshes, 60);
     EXPECT_EQ(renderer->counters().drawCalls, 1);
 
-    MakeBox("Unlit", {0, -2, 0}, {1, 1, 1, 1});  // another mesh: one more draw
+    MakeBox("Unlit", {0, -2, 0}, {1, 1, 1, 1});                              // another mesh: one more draw
     MakeBox("See-through", {2, -2, 0}, {1, 1, 1, 0.5f}, Shader::kStandard);  // drawn alone, after the solid ones
     Draw();
     EXPECT_EQ(renderer->counters().drawCalls, 3);
@@ -300,9 +302,9 @@ TEST_F(GlFrames, ASpriteRendererShowsItsSpriteInTheWorldWithItsGradient) {
 
 TEST_F(GlFrames, TheSkyRunsFromTheHorizonColourUpToTheTopColour) {
     MaterialPtr sky = Material::Create("Sky", std::string(Shader::kSkyboxGradient));
-    sky->SetColor("_TopColor", {0, 0, 1, 1});
-    sky->SetColor("_HorizonColor", {1, 1, 1, 1});
-    sky->SetColor("_BottomColor", {0, 0, 0, 1});
+    sky->SetColor(Shader::kSkyTopColor, {0, 0, 1, 1});
+    sky->SetColor(Shader::kSkyHorizonColor, {1, 1, 1, 1});
+    sky->SetColor(Shader::kSkyBottomColor, {0, 0, 0, 1});
     RenderSettings::skybox = sky;
     MakeCamera({0, 0, 0});
     Draw();

@@ -21,7 +21,8 @@ TEST(RenderMath, TheGlViewAndProjectionGiveTheClipCoordinatesOfTheEnginesCamera)
         Vector3 position, euler;
         float fov;
     };
-    const Case cameras[] = {{{0, 0, 0}, {0, 0, 0}, 60}, {{3, 2, -10}, {20, -35, 0}, 45}, {{-1, 5, 4}, {60, 170, 15}, 90}};
+    const Case cameras[] = {
+        {{0, 0, 0}, {0, 0, 0}, 60}, {{3, 2, -10}, {20, -35, 0}, 45}, {{-1, 5, 4}, {60, 170, 15}, 90}};
     const Vector3 points[] = {{0, 0, 5}, {1, -2, 8}, {-4, 3, 20}, {10, 0, -3}};
     for (const Case& c : cameras) {
         GameObject& eye = GameObject::Create("Eye");
@@ -69,10 +70,10 @@ TEST(RenderMath, TheSkyboxMaterialGivesTheSkyAndTheFog) {
 
     Material sky("Sky", std::string(Shader::kSkyboxGradient));
     sky.color = {0.5f, 1.0f, 1.0f, 1.0f};
-    sky.SetColor(kSkyTopColor, {1.0f, 0.0f, 0.0f, 1.0f});
-    sky.SetColor(kSkyHorizonColor, {0.0f, 1.0f, 0.0f, 1.0f});
-    sky.SetFloat(kFogStart, 10.0f);
-    sky.SetFloat(kFogEnd, 40.0f);
+    sky.SetColor(Shader::kSkyTopColor, {1.0f, 0.0f, 0.0f, 1.0f});
+    sky.SetColor(Shader::kSkyHorizonColor, {0.0f, 1.0f, 0.0f, 1.0f});
+    sky.SetFloat(Shader::kFogStart, 10.0f);
+    sky.SetFloat(Shader::kFogEnd, 40.0f);
     const Atmosphere a = AtmosphereOf(&sky, 1.0f);
     EXPECT_TRUE(a.hasSky);
     EXPECT_EQ(a.top, (Color{0.5f, 0.0f, 0.0f, 1.0f})) << "each colour times the material's colour";
@@ -81,7 +82,7 @@ TEST(RenderMath, TheSkyboxMaterialGivesTheSkyAndTheFog) {
     EXPECT_EQ(a.fogStart, 10.0f);
     EXPECT_EQ(a.fogEnd, 40.0f);
 
-    sky.SetFloat(kFogEnd, 10.0f);
+    sky.SetFloat(Shader::kFogEnd, 10.0f);
     EXPECT_FALSE(AtmosphereOf(&sky, 1.0f).fog) << "an end not past the start: no fog";
     EXPECT_EQ(AtmosphereOf(&sky, -3.0f).ambient, Vector3(0.0f)) << "a negative intensity gives no light";
 }
@@ -102,9 +103,11 @@ TEST(RenderMath, GradientKeysAreReadSafelyFromTheMaterial) {
     };
     const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
     const std::vector<Color> nine(9, red);
+    // One case to a line pair reads as a table.
+    // clang-format off
     const Case cases[] = {
-        {"as given", "Velmo/Sprites/LinearGradient", {red, green, blue}, {0.0f, 0.3f, 1.0f}, 3, {}, GradientMode::Linear,
-         3, {0.0f, 0.3f, 1.0f}, {1, 0, 0, 1}},
+        {"as given", "Velmo/Sprites/LinearGradient", {red, green, blue}, {0.0f, 0.3f, 1.0f}, 3, {},
+         GradientMode::Linear, 3, {0.0f, 0.3f, 1.0f}, {1, 0, 0, 1}},
         {"a count beyond the arrays is cut to them", "Velmo/Sprites/LinearAlphaGradient", {red, green}, {0, 1}, 5,
          {1, 0}, GradientMode::LinearAlpha, 2, {0, 1}, {1, 0, 0, 1}},
         {"one key gives 0 / 0 as its anchor", "Velmo/Sprites/RadialAlphaGradient", {green}, {nan}, 1, {1},
@@ -119,6 +122,7 @@ TEST(RenderMath, GradientKeysAreReadSafelyFromTheMaterial) {
          GradientMode::Linear, 8, {0, 1 / 7.f, 2 / 7.f, 3 / 7.f, 4 / 7.f, 5 / 7.f, 6 / 7.f, 1}, {1, 0, 0, 1}},
         {"another shader is no gradient", "Standard", {red}, {0}, 1, {}, GradientMode::None, 1, {0}, {1, 0, 0, 1}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Material m("Gradient", c.shader);
         m.SetColorArray("_Colors", c.colors);

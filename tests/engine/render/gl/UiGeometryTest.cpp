@@ -25,7 +25,8 @@ float ShownShare(const std::vector<UiVertex>& v) {
 TEST(UiGeometry, AHorizontalFillKeepsTheLeftPartOfTheImageAndOfItsPicture) {
     std::vector<UiVertex> v;
     const Matrix4 at = glm::translate(Matrix4(1.0f), Vector3(100.0f, 50.0f, 0.0f));
-    ASSERT_EQ(AppendImage(v, at, {-50.0f, -10.0f}, {100.0f, 20.0f}, {}, ImageType::Filled, FillMethod::Horizontal, 0.3f), 6);
+    ASSERT_EQ(
+        AppendImage(v, at, {-50.0f, -10.0f}, {100.0f, 20.0f}, {}, ImageType::Filled, FillMethod::Horizontal, 0.3f), 6);
     float right = -1e9f, rightUv = -1.0f;
     for (const UiVertex& p : v) {
         right = std::max(right, p.position.x);
@@ -56,7 +57,9 @@ TEST(UiGeometry, ARadialFillShowsATurnClockwiseFromTheTop) {
     std::vector<UiVertex> none, whole;
     EXPECT_EQ(AppendImage(none, Matrix4(1.0f), {0, 0}, {64, 64}, {}, ImageType::Filled, FillMethod::Radial, 0.0f), 0);
     EXPECT_EQ(AppendImage(whole, Matrix4(1.0f), {0, 0}, {64, 64}, {}, ImageType::Filled, FillMethod::Radial, 1.0f), 6);
-    EXPECT_EQ(AppendImage(none, Matrix4(1.0f), {0, 0}, {64, 64}, {1, 1, 1, 0}, ImageType::Simple, FillMethod::Radial, 1.0f), 0)
+    EXPECT_EQ(
+        AppendImage(none, Matrix4(1.0f), {0, 0}, {64, 64}, {1, 1, 1, 0}, ImageType::Simple, FillMethod::Radial, 1.0f),
+        0)
         << "a transparent image draws nothing";
 }
 
@@ -66,8 +69,8 @@ TEST(UiGeometry, TextSitsInItsRectangleByAlignmentOnWholePixels) {
         float left;
     };
     const Matrix4 at = glm::translate(Matrix4(1.0f), Vector3(200.3f, 100.0f, 0.0f));
-    for (const Case& c : {Case{TextAlignment::Left, 150.0f}, Case{TextAlignment::Center, 175.0f},
-                          Case{TextAlignment::Right, 200.0f}}) {
+    for (const Case& c :
+         {Case{TextAlignment::Left, 150.0f}, Case{TextAlignment::Center, 175.0f}, Case{TextAlignment::Right, 200.0f}}) {
         std::vector<UiVertex> v;
         AppendText(v, at, {-50.0f, -20.0f}, {150.0f, 40.0f}, {100.0f, 17.0f}, c.alignment, {});
         ASSERT_EQ(v.size(), 6u);

@@ -1,5 +1,5 @@
 // The cubic Bezier curve against the Bernstein form, inside and outside [0, 1], and the curve's control points.
-#include "utility/core/mathtools/BezierCurve.h"
+#include "utility/core/MathTools/BezierCurve.h"
 
 #include <gtest/gtest.h>
 

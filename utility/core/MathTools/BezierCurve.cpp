@@ -1,4 +1,4 @@
-#include "utility/core/mathtools/BezierCurve.h"
+#include "utility/core/MathTools/BezierCurve.h"
 
 namespace PlovanLibrary::Core::MathTools {
 
