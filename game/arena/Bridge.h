@@ -26,9 +26,6 @@ public:
     /// Set to false when created; nothing sets it true.
     bool hasCrate = false;
 
-    /// Local position of the crate on its spot.
-    static constexpr engine::Vector3 kCrateOffset{0.0f, 0.4f, 0.0f};
-
     void Awake() override;
     /// Only the chosen bridge is active when it starts: its detector is set up then.
     void Start() override;

@@ -28,6 +28,11 @@ public:
     static constexpr float kLidDelayInLevel = 0.5f;
     /// Seconds the crate takes to shrink away.
     static constexpr float kDisappearDuration = 0.3f;
+    /// Local position of a crate on its spot.
+    static constexpr engine::Vector3 kSpotOffset{0.0f, 0.4f, 0.0f};
+
+    /// A crate from GameManager's crateTemplate, sitting on `spot` (0.4 above it, unturned); empty without one.
+    static engine::Ref<Crate> CreateOn(engine::Transform& spot);
 
     /// Shows the chest with its appearance animation.
     void SpawnCrate();
