@@ -8,6 +8,10 @@ using engine::GameObject;
 namespace content {
 namespace {
 
+// Where the lab camera stands and looks, world units and Euler degrees: in front of the lab's hero, at eye height.
+constexpr engine::Vector3 kLabPosition{0.0f, 1.6f, -5.0f};
+constexpr engine::Vector3 kLabRotation{8.0f, 0.0f, 0.0f};
+
 engine::Camera& AddCamera(GameObject& parent, const char* name, float fieldOfView) {
     GameObject& eye = GameObject::Create(name, &parent.transform());
     eye.tag = "MainCamera";
@@ -18,12 +22,12 @@ engine::Camera& AddCamera(GameObject& parent, const char* name, float fieldOfVie
 
 }  // namespace
 
-GameObject& BuildCameraRig(const CameraRigDef& def) {
+GameObject& BuildCameraRig(const CameraSettings& def) {
     engine::Template rig("CameraManager", [def](GameObject& root) {
         engine::Camera& game = AddCamera(root, "GameCamera", def.fieldOfView);
         engine::Camera& lab = AddCamera(root, "LabCamera", def.fieldOfView);
-        lab.transform().SetLocalPosition(def.labPosition);
-        lab.transform().SetLocalEulerAngles(def.labRotation);
+        lab.transform().SetLocalPosition(kLabPosition);
+        lab.transform().SetLocalEulerAngles(kLabRotation);
         lab.SetEnabled(false);
 
         CameraManager& manager = root.AddComponent<CameraManager>();

@@ -23,12 +23,13 @@ struct StartUp : LevelFixture {
     ~StartUp() override { engine::Haptics::SetEnabled(true); }
 
     GameManager& Scene(bool isDebugMode, bool isStartGame) {
-        content::GameSceneDef def;
-        def.isDebugMode = isDebugMode;
-        def.isStartGame = isStartGame;
-        def.playerTemplate = HeroTemplate();
-        content::BuildGameScene(harness.scene(), def);
-        return *GameManager::Instance();
+        content::GameSettings settings;
+        settings.flow.isDebugMode = isDebugMode;
+        settings.flow.isStartGame = isStartGame;
+        content::BuildFlowScene(harness.scene(), settings);
+        GameManager& game = *GameManager::Instance();
+        game.playerTemplate = HeroTemplate();
+        return game;
     }
     bool LevelBuilt() { return engine::GameObject::Find("StartZone") != nullptr; }
 };

@@ -2,7 +2,8 @@
 // The scene "Game" as the game builds it, started straight into a run at a chosen player level, with a stand-in
 // hero that tests move from detector to detector.
 
-#include "content/flow/GameScene.h"
+#include "content/flow/FlowScene.h"
+#include "content/settings/GameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/arena/Arena.h"
@@ -20,13 +21,13 @@ namespace gametest {
 class LevelFixture : public GameFixture {
 protected:
     /// Starts a run at `playerLevel`; `firstGameDone` false is a fresh installation (its one-arena first game).
-    LevelManager& StartRun(int playerLevel, bool firstGameDone = true, content::GameSceneDef def = {}) {
+    LevelManager& StartRun(int playerLevel, bool firstGameDone = true, content::GameSettings settings = {}) {
         engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, playerLevel);
         if (firstGameDone) engine::Prefs::SetInt("firstLevel", 1);
-        def.isDebugMode = true;
-        def.isStartGame = true;
-        if (!def.playerTemplate) def.playerTemplate = HeroTemplate(true);
-        content::BuildGameScene(harness.scene(), def);
+        settings.flow.isDebugMode = true;
+        settings.flow.isStartGame = true;
+        content::BuildFlowScene(harness.scene(), settings);
+        GameManager::Instance()->playerTemplate = HeroTemplate(true);
         harness.Step(2);  // frame 1: the run starts and the level is built; frame 2: the start zone starts
         return *LevelManager::Instance();
     }

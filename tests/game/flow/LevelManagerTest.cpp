@@ -75,9 +75,9 @@ TEST_F(Level, ArenasAreNamedInChainOrderAndTheirExitsAlternateRightAndLeft) {
 }
 
 TEST_F(Level, TheFirstArenaIsTallerAndEveryFloorIsLevelWhateverTheBridgesTilt) {
-    content::GameSceneDef def;
-    def.arenaBridgeMinMaxRotation = {-10.0f, 10.0f};
-    LevelManager& level = StartRun(3, true, def);
+    content::GameSettings settings;
+    settings.arena.arenaBridgeMinMaxRotation = {-10.0f, 10.0f};
+    LevelManager& level = StartRun(3, true, settings);
     ASSERT_EQ(level.arenas().size(), 5u);
     for (size_t i = 0; i < level.arenas().size(); ++i) {
         const Arena& arena = *level.arenas()[i];

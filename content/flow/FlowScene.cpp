@@ -1,7 +1,8 @@
-#include "content/flow/GameScene.h"
+#include "content/flow/FlowScene.h"
 
 #include "content/arena/ArenaTemplates.h"
 #include "content/camera/CameraRig.h"
+#include "content/settings/GameSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
@@ -54,8 +55,10 @@ engine::Transform& Container(const char* name, engine::Transform* parent = nullp
 
 void BuildBootScene(engine::Scene&) { GameObject::Create("SceneLoader").AddComponent<SceneLoader>(); }
 
-void BuildGameScene(engine::Scene&, const GameSceneDef& def) {
-    engine::RenderSettings::ambientIntensity = def.intensityInGame;
+void BuildFlowScene(engine::Scene&, const GameSettings& settings) {
+    const FlowSettings& flow = settings.flow;
+    const ArenaSettings& arenaSettings = settings.arena;
+    engine::RenderSettings::ambientIntensity = flow.IntensityInGame;
     GameObject& sun = GameObject::Create("Sun");
     auto& light = sun.AddComponent<engine::Light>();
     light.type = engine::LightType::Directional;
@@ -78,42 +81,64 @@ void BuildGameScene(engine::Scene&, const GameSceneDef& def) {
     GameObject& stick = engine::CreateVirtualJoystick(canvas.transform());
 
     // Built before the managers that read it: the cameras register first.
-    BuildCameraRig();
+    BuildCameraRig(settings.camera);
+
+    ArenaDef arenaDef;
+    arenaDef.floorRadius = arenaSettings.floorRadius;
+    arenaDef.wallHeight = arenaSettings.wallHeight;
+    arenaDef.bridge.length = arenaSettings.bridgeLength;
+    arenaDef.bridge.width = arenaSettings.bridgeWidth;
+    arenaDef.spawnZoneFraction = arenaSettings.spawnZoneFraction;
+    EndArenaDef endDef;
+    endDef.floorRadius = arenaSettings.floorRadius;
+    endDef.navigationCellSize = arenaSettings.navigationCellSize;
+    ArrowDef arrowDef;
+    arrowDef.speedRotation = arenaSettings.speedRotation;
 
     // The managers, each a scene singleton. The player data starts before GameManager, whose start-up reads
     // the player level.
-    engine::Template managers("Managers", [&](GameObject& root) {
+    engine::Template managers(kManagers, [&](GameObject& root) {
         root.AddComponent<DataPlayerManager>();
         root.AddComponent<ProgressPlayerManager>();
-        root.AddComponent<DebugManager>();
+        DebugManager& debug = root.AddComponent<DebugManager>();
+        debug.activateAutoTarget = flow.activateAutoTarget;
+        debug.playerCanAttack = flow.playerCanAttack;
+        debug.showDamageZone = flow.showDamageZone;
         LightManager& lights = root.AddComponent<LightManager>();
-        lights.IntensityInGame = def.intensityInGame;
-        lights.IntensityInLab = def.intensityInLab;
+        lights.IntensityInGame = flow.IntensityInGame;
+        lights.IntensityInLab = flow.IntensityInLab;
         SkyboxManager& skies = root.AddComponent<SkyboxManager>();
         skies.ListSkybox = Skies();
 
         LevelManager& levelManager = root.AddComponent<LevelManager>();
-        levelManager.arenaBridgeMinMaxRotation = def.arenaBridgeMinMaxRotation;
-        levelManager.nbBoxSpawner = def.nbBoxSpawner;
-        levelManager.nbCoinSpawner = def.nbCoinSpawner;
-        levelManager.nbCoinPerBox = def.nbCoinPerBox;
+        levelManager.arenaBridgeMinMaxRotation = arenaSettings.arenaBridgeMinMaxRotation;
+        levelManager.lastArenaBridgeRotation = arenaSettings.lastArenaBridgeRotation;
+        levelManager.nbBoxSpawner = arenaSettings.nbBoxSpawner;
+        levelManager.nbCoinSpawner = arenaSettings.nbCoinSpawner;
+        levelManager.nbCoinPerBox = arenaSettings.nbCoinPerBox;
         levelManager.startZoneTemplate = StartZoneTemplate();
-        levelManager.arenaTemplate = ArenaTemplate();
-        levelManager.endZoneTemplate = EndArenaTemplate();
+        levelManager.arenaTemplate = ArenaTemplate(arenaDef);
+        levelManager.endZoneTemplate = EndArenaTemplate(endDef);
         levelManager.SkyboxManager = skies;
 
         GameManager& gameManager = root.AddComponent<GameManager>();
-        gameManager.isDebugMode = def.isDebugMode;
-        gameManager.isStartGame = def.isStartGame;
+        gameManager.isDebugMode = flow.isDebugMode;
+        gameManager.isStartGame = flow.isStartGame;
+        gameManager.headDebug = flow.headDebug;
+        gameManager.bodyDebug = flow.bodyDebug;
+        gameManager.pantsDebug = flow.pantsDebug;
+        gameManager.timeOutProjectile = flow.timeOutProjectile;
+        gameManager.speedProjectile = flow.speedProjectile;
+        gameManager.maxAngleProjectiles = flow.maxAngleProjectiles;
+        gameManager.distanceAutoTarget = flow.distanceAutoTarget;
+        gameManager.fastClickTime = flow.fastClickTime;
+        gameManager.minMaxPlayerSpeed = flow.minMaxPlayerSpeed;
+        gameManager.normalAttackRepeat = flow.normalAttackRepeat;
         gameManager.lab = lab;
         gameManager.game = game;
         gameManager.LightManager = lights;
-        gameManager.playerTemplate = def.playerTemplate;
         gameManager.crateTemplate = CrateTemplate();
-        gameManager.arrowZoneTemplate = ArrowZoneTemplate();
-        gameManager.mobTemplatesMelee = def.mobTemplatesMelee;
-        gameManager.mobTemplatesRange = def.mobTemplatesRange;
-        gameManager.mobTemplatesZone = def.mobTemplatesZone;
+        gameManager.arrowZoneTemplate = ArrowZoneTemplate(arrowDef);
         gameManager.dynamicContainer = dynamic;
         gameManager.worldContainer = world;
         gameManager.levelContainer = level;
