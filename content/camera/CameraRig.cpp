@@ -25,6 +25,9 @@ engine::Camera& AddCamera(GameObject& parent, const char* name, float fieldOfVie
 GameObject& BuildCameraRig(const CameraSettings& def) {
     engine::Template rig("CameraManager", [def](GameObject& root) {
         engine::Camera& game = AddCamera(root, "GameCamera", def.fieldOfView);
+        // Where it looks at the hero's start, until the hero is handed to it.
+        game.transform().SetLocalPosition(def.positionOffsetTransfer);
+        game.transform().SetLocalEulerAngles(def.rotationOffsetTransfer);
         engine::Camera& lab = AddCamera(root, "LabCamera", def.fieldOfView);
         lab.transform().SetLocalPosition(kLabPosition);
         lab.transform().SetLocalEulerAngles(kLabRotation);
