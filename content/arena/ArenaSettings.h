@@ -30,7 +30,7 @@ struct ArenaSettings {
     /// Degrees per frame a detector's arrow turns.
     float speedRotation = 3.0f;
     /// World units: the voxel size of the hero's surface over the whole level.
-    float navigationCellSize = 0.3f;
+    float navigationCellSize = 0.5f;
 };
 
 /// The keys of [arena].

@@ -105,6 +105,7 @@ Variant BuildVariant(GameObject& arena, bool hexagon, const ArenaDef& def) {
     auto& navMesh = base.AddComponent<engine::NavigationSurface>();
     navMesh.agentType = engine::NavigationAgentType::Mob;
     navMesh.collectObjects = engine::CollectObjects::Children;
+    navMesh.settings.cellSize = def.navigationCellSize;
     navMesh.SetEnabled(false);  // baked when the arena is set up
     v.base = base;
     v.navMesh = navMesh;

@@ -82,6 +82,8 @@ struct ArenaDef {
     std::vector<float> hexagonExitYaws{30.0f, 90.0f};
     /// The mobs' spawn disc, as a fraction of the floor radius.
     float spawnZoneFraction = 0.6f;
+    /// Voxel size of the mobs' surface on the floor, world units (a mob needs no finer grid than the hero).
+    float navigationCellSize = 0.5f;
     /// Depth and height of the spawn detector, a band across the floor behind the entry, world units.
     float spawnDetectorDepth = 0.8f;
     float spawnDetectorHeight = 2.0f;
@@ -108,9 +110,12 @@ struct EndArenaDef {
     /// The platform at the floor's centre, and the end detector over it, world units.
     float platformRadius = 1.2f;
     engine::Vector3 detectorSize{2.0f, 2.0f, 2.0f};
-    /// Voxel size of the hero's surface over the whole level: the walk needs no finer grid, and a coarser one
-    /// keeps the bake of a long level short. World units.
-    float navigationCellSize = 0.3f;
+    /// Voxel size of the hero's surface over the whole level: the walk needs no finer grid (the hero's radius),
+    /// and a coarser one keeps the bake of a long level short. World units.
+    float navigationCellSize = 0.5f;
+    /// Voxels along a tile's side: large tiles waste less on borders over a level's wide floors, small ones
+    /// make a gate's refresh cheaper; 64 baked a 7-arena level fastest.
+    int navigationTileSize = 64;
 };
 
 struct ArrowDef {

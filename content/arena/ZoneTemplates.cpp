@@ -57,6 +57,7 @@ engine::Template EndArenaTemplate(const EndArenaDef& def) {
         surface.agentType = engine::NavigationAgentType::Hero;
         surface.collectObjects = engine::CollectObjects::All;
         surface.settings.cellSize = def.navigationCellSize;
+        surface.settings.tileSize = def.navigationTileSize;
 
         EndArena& end = root.AddComponent<EndArena>();
         end.zoneDetector = detector;

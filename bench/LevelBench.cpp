@@ -1,0 +1,48 @@
+// Level assembly as a run starts it: BM_BuildLevel runs LevelManager::BuildLevel for a 7-arena circle level of
+// the sizes of player level 7 (the start zone, seven arenas each baking its mobs' surface, the end arena baking
+// the hero's surface over the whole level). Goal: under 30 ms.
+#include "content/flow/FlowScene.h"
+#include "content/settings/GameSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Prefs.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_BuildLevel(benchmark::State& state) {
+    engine::Log::EnableConsole(false);
+    auto store = engine::KeyValueStore::OpenInMemory();
+    engine::Prefs::Use(store.get());
+    engine::Engine engine;
+    content::GameSettings settings;
+    settings.flow.isDebugMode = true;
+    settings.flow.isStartGame = false;  // the benchmark starts the level itself
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.scene().DestroyNonPersistent();
+        content::BuildFlowScene(engine.scene(), settings);
+        engine.Step(1);
+        engine::Random::InitState(seed++);
+        LevelManager& level = *LevelManager::Instance();
+        level.nbrArena = 7;
+        level.arenaType = ArenaType::circle;
+        level.arenaMinMaxScale = {7.0f, 8.0f};
+        level.arenaMobsMinMax = {7.0f, 8.0f};
+        state.ResumeTiming();
+
+        level.BuildLevel();
+    }
+    engine.scene().DestroyAll();
+    engine::Prefs::Use(nullptr);
+    engine::Log::EnableConsole(true);
+}
+BENCHMARK(BM_BuildLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
