@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "game/arena/Crate.h"
 #include "game/arena/PlatformEndAnimation.h"
+#include "game/flow/SkyboxManager.h"
+#include "engine/render/RenderSettings.h"
 #include "game/camera/CameraManager.h"
 #include "game/progress/DataPlayerManager.h"
 
@@ -152,6 +154,55 @@ TEST_F(Level, AWalkWithoutMobsOpensEachArenaInTurnAndEndsOnThePlatform) {
     EXPECT_FALSE(CameraManager::Instance()->canMoveCamera);
     ASSERT_FALSE(haptics.played.empty());
     EXPECT_EQ(haptics.played.back(), engine::HapticKind::Success);
+}
+
+// The hero's surface after each gate change lets the hero walk straight from where it stands to the next place
+// that matters: the start detector, the arena's spawn band, its exit detector, the next arena, the platform.
+TEST_F(Level, EachLegOfTheLevelIsOneStraightWalkOnTheHerosSurface) {
+    for (int playerLevel : {2, 3}) {
+        SCOPED_TRACE(playerLevel);
+        LevelManager& level = StartRun(playerLevel);
+        const engine::NavigationSurface& surface = *level.endArena()->navMeshSurface();
+        Vector3 at(0.0f);
+        auto walkTo = [&](const ZoneDetector& detector, const char* what) {
+            const Vector3 goal = detector.transform().position() - Vector3(0.0f, 1.0f, 0.0f);
+            auto from = surface.SamplePosition(at, Vector3(0.5f, 1.5f, 0.5f));
+            ASSERT_TRUE(from) << what;
+            const engine::NavigationPoint end = surface.MoveAlong(*from, goal);
+            EXPECT_LT(glm::length(engine::Vector2(end.position.x - goal.x, end.position.z - goal.z)), 0.6f) << what;
+            at = goal;
+            Enter(detector);
+        };
+        // While the first arena's entry is shut, its spawn band is out of reach.
+        {
+            const Vector3 band = level.arenas()[0]->mobsSpawnDetector()->transform().position();
+            const engine::NavigationPoint stopped =
+                surface.MoveAlong(*surface.SamplePosition(at, Vector3(0.5f, 1.5f, 0.5f)), band);
+            EXPECT_GT(glm::length(engine::Vector2(stopped.position.x - band.x, stopped.position.z - band.z)), 1.0f);
+        }
+        walkTo(*level.startArena()->zoneDetector, "start detector");
+        for (const engine::Ref<Arena>& arena : level.arenas()) {
+            SCOPED_TRACE(arena->gameObject().name);
+            walkTo(*arena->mobsSpawnDetector(), "spawn band");
+            walkTo(*arena->exitBridge()->exitZoneDetector, "exit detector");
+        }
+        walkTo(*level.endArena()->zoneDetector, "end platform");
+        harness.scene().DestroyNonPersistent();
+    }
+}
+
+TEST_F(Level, TheSkyFollowsThePlayerLevelAndGoesRoundTheList) {
+    struct Case {
+        int playerLevel;
+        size_t sky;
+    };
+    for (const Case& k : {Case{1, 0}, Case{3, 2}, Case{4, 3}, Case{5, 0}, Case{6, 1}}) {
+        LevelManager& level = StartRun(k.playerLevel);
+        const auto& skies = level.SkyboxManager->ListSkybox;
+        ASSERT_EQ(skies.size(), 4u);
+        EXPECT_EQ(engine::RenderSettings::skybox, skies[k.sky]) << "level " << k.playerLevel;
+        harness.scene().DestroyNonPersistent();
+    }
 }
 
 TEST_F(Level, MobTemplatesAreAdmittedUpToTheMobLevelAndHandedOutInStrictRotation) {
