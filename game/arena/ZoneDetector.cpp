@@ -40,7 +40,11 @@ void ZoneDetector::OnTriggerEnter(engine::Collider& other) {
     // Several of the hero's shapes may enter in one step: only the first counts.
     if (!m_mainCollider || !m_mainCollider->enabled()) return;
 
-    if (isEnd) ReachEnd(other.gameObject());
+    if (isEnd) {
+        // The hero is the object its shapes move with (the shape may sit on a child of it).
+        engine::Rigidbody* body = other.attachedRigidbody();
+        ReachEnd(body ? body->gameObject() : other.gameObject());
+    }
 
     m_mainCollider->SetEnabled(false);
     OnDetectTriggerEnter.Raise();
