@@ -1,7 +1,7 @@
 // Level assembly as a run starts it: BM_BuildLevel runs LevelManager::BuildLevel for a 7-arena circle level of
 // the sizes of player level 7 (the start zone, seven arenas each baking its mobs' surface, the end arena baking
 // the hero's surface over the whole level). Goal: under 30 ms.
-#include "content/flow/FlowScene.h"
+#include "content/game/GameScene.h"
 #include "content/settings/GameSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,7 +27,7 @@ void BM_BuildLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine.scene().DestroyNonPersistent();
-        content::BuildFlowScene(engine.scene(), settings);
+        content::BuildGameScene(engine.scene(), settings);
         engine.Step(1);
         engine::Random::InitState(seed++);
         LevelManager& level = *LevelManager::Instance();

@@ -1,6 +1,6 @@
 #include "content/Scenes.h"
 
-#include "content/flow/FlowScene.h"
+#include "content/flow/BootScene.h"
 #include "content/game/GameScene.h"
 #include "content/showcase/Showcase.h"
 #include "engine/core/SceneManager.h"

@@ -68,8 +68,10 @@ void GameManager::StartGame() {
     // the size, so from level 7 the two come from separate draws.
     auto levelManager = LevelManager::Instance();
     if (!levelManager) return;
+    // The stored level: the data manager's own copy once it has started, and right even when this start-up runs
+    // before the data manager's (start order follows creation order, and the run may start first).
     auto data = DataPlayerManager::Instance();
-    const int level = data ? data->GetPlayerLocalLevel() : 1;
+    const int level = data ? data->GetPlayerLevel() : 1;
     levelManager->arenaType = ProgressPlayerManager::GetArenaType(level);
     levelManager->nbrArena = ProgressPlayerManager::GetNbrArena(level);
     levelManager->arenaMinMaxScale = ProgressPlayerManager::GetArenaSize(level);

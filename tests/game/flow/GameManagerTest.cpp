@@ -26,7 +26,7 @@ struct StartUp : LevelFixture {
         content::GameSettings settings;
         settings.flow.isDebugMode = isDebugMode;
         settings.flow.isStartGame = isStartGame;
-        content::BuildFlowScene(harness.scene(), settings);
+        content::BuildGameScene(harness.scene(), settings);
         GameManager& game = *GameManager::Instance();
         game.playerTemplate = HeroTemplate();
         return game;

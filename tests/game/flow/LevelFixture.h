@@ -2,7 +2,7 @@
 // The scene "Game" as the game builds it, started straight into a run at a chosen player level, with a stand-in
 // hero that tests move from detector to detector.
 
-#include "content/flow/FlowScene.h"
+#include "content/game/GameScene.h"
 #include "content/settings/GameSettings.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
@@ -26,7 +26,7 @@ protected:
         if (firstGameDone) engine::Prefs::SetInt("firstLevel", 1);
         settings.flow.isDebugMode = true;
         settings.flow.isStartGame = true;
-        content::BuildFlowScene(harness.scene(), settings);
+        content::BuildGameScene(harness.scene(), settings);
         GameManager::Instance()->playerTemplate = HeroTemplate(true);
         harness.Step(2);  // frame 1: the run starts and the level is built; frame 2: the start zone starts
         return *LevelManager::Instance();
