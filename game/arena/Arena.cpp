@@ -63,8 +63,8 @@ void Arena::InitArena(ArenaType _type, bool _hasCrate, bool _mustBeRightSide) {
     // The exit: a random candidate on the required side. Drawing blindly would never end for a variant without
     // one, so that case is reported and any candidate serves.
     const int candidates = static_cast<int>(std::min(m_bridges.size(), m_gates.size()));
-    const bool sideExists = std::any_of(m_bridges.begin(), m_bridges.begin() + candidates,
-                                        [&](const engine::Ref<Bridge>& b) { return b->isRightSide == _mustBeRightSide; });
+    auto onSide = [&](const engine::Ref<Bridge>& b) { return b->isRightSide == _mustBeRightSide; };
+    const bool sideExists = std::any_of(m_bridges.begin(), m_bridges.begin() + candidates, onSide);
     if (!sideExists)
         engine::Log::Error("Arena {0}: no exit bridge on the {1} side; taking any", gameObject().name,
                            _mustBeRightSide ? "right" : "left");

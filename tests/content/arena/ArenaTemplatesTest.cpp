@@ -59,7 +59,8 @@ TEST(ArenaTemplate, EachVariantIsCompleteWithTwoCandidateExitsOnEachSide) {
             const Bridge& bridge = *v.bridges[k];
             (bridge.isRightSide ? right : left) += 1;
             EXPECT_EQ(v.gates[k]->gameObject().tag, "Gate");
-            ASSERT_TRUE(bridge.mesh && bridge.pivot && bridge.spawnZone && bridge.exitZoneDetector && bridge.spawnCrate);
+            ASSERT_TRUE(bridge.mesh && bridge.pivot && bridge.spawnZone && bridge.exitZoneDetector);
+            ASSERT_TRUE(bridge.spawnCrate);
             EXPECT_NE(bridge.mesh->gameObject().GetComponent<engine::MeshCollider>(), nullptr);
             EXPECT_TRUE(bridge.exitZoneDetector->mainCollider()->isTrigger);
             EXPECT_TRUE(bridge.spawnZone->IsChildOf(*bridge.pivot));  // the next piece tilts with the bridge
