@@ -43,6 +43,7 @@ TEST_F(Detector, InitHidesTheVolumeAndMakesAHiddenArrowAboveAndActivationShowsBo
     GameObject& hero = MakeHero(Vector3(0.0f));
     Enter(hero, detector);
     EXPECT_EQ(fired, 0);  // an inactive detector feels nothing
+    PutAt(hero, Vector3(0.0f, -20.0f, 0.0f));
 
     detector.ActiveZoneDetector();
     EXPECT_TRUE(arrow.activeSelf());
