@@ -10,9 +10,10 @@ namespace content {
 class SettingsTable;
 
 struct FlowSettings {
-    // Start-up: the lab, or (debug) straight into a run dressed in the debug themes.
-    bool isDebugMode = false;
-    bool isStartGame = false;
+    // Start-up: the lab, or (debug) straight into a run dressed in the debug themes. The game starts straight
+    // into a run until the lab is built.
+    bool isDebugMode = true;
+    bool isStartGame = true;
     Constants::AnimeType headDebug = Constants::AnimeType::DRAGONBALL;
     Constants::AnimeType bodyDebug = Constants::AnimeType::DRAGONBALL;
     Constants::AnimeType pantsDebug = Constants::AnimeType::DRAGONBALL;

@@ -29,7 +29,12 @@ struct GameScene : ::testing::Test {
 
     GameScene() {
         engine::Prefs::Use(store.get());
-        content::RegisterScenes(harness.engine.scenes());
+        // The debug start-up that switches nothing, so both roots stay as built (the shipped settings start
+        // straight into a run until the lab is built, and the lab's start-up hides the run root).
+        content::GameSettings settings;
+        settings.flow.isDebugMode = true;
+        settings.flow.isStartGame = false;
+        content::RegisterScenes(harness.engine.scenes(), settings);
         EXPECT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
         harness.Step(3);  // Boot's frame, then Game's build and its starts
     }

@@ -65,8 +65,12 @@ TEST(Settings, EachBadValueIsOneLineNamingTheFileTheLineAndTheKey) {
     };
     const Case cases[] = {
         {"unknown key", "[flow]\ndistanceAutoTargt = 9\n", "my.toml:2: flow.distanceAutoTargt: is not a setting"},
-        {"key of a table without settings", "[arena]\nfloorRadius = 6\n",
-         "my.toml:2: arena.floorRadius: is not a setting"},
+        {"key of a table without settings", "[player]\nfloorRadius = 6\n",
+         "my.toml:2: player.floorRadius: is not a setting"},
+        {"zoom divisor that would divide by zero", "[camera]\nspeedSlowFocus = 0\n",
+         "my.toml:2: camera.speedSlowFocus: 0 is out of range 0.5..100"},
+        {"bridge tilt past its range", "[arena]\narenaBridgeMinMaxRotation = [-8.0, 45.0]\n",
+         "my.toml:2: arena.arenaBridgeMinMaxRotation: 45 is out of range -30..30"},
         {"unknown table", "[flw]\n",
          "my.toml:1: flw: is not a table of the settings (they are flow, arena, player, combat, mobs, lab, ui, camera, "
          "analytics)"},
