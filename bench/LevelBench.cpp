@@ -8,8 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
-#include "game/flow/GameManager.h"
 #include "game/arena/EndArena.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 
 #include <benchmark/benchmark.h>

@@ -8,12 +8,11 @@
 #if defined(HERO_NO_ASSERTS)
 #define HERO_ASSERT(cond, message) ((void)0)
 #else
-#define HERO_ASSERT(cond, message)                                                                   \
-    do {                                                                                             \
-        if (!(cond)) {                                                                               \
-            std::fprintf(stderr, "%s:%d: assertion '%s' failed: %s\n", __FILE__, __LINE__, #cond,    \
-                         message);                                                                   \
-            std::abort();                                                                            \
-        }                                                                                            \
+#define HERO_ASSERT(cond, message)                                                                          \
+    do {                                                                                                    \
+        if (!(cond)) {                                                                                      \
+            std::fprintf(stderr, "%s:%d: assertion '%s' failed: %s\n", __FILE__, __LINE__, #cond, message); \
+            std::abort();                                                                                   \
+        }                                                                                                   \
     } while (false)
 #endif

@@ -16,8 +16,8 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!m_enabled || !m_owner->activeInHierarchy() || m_owner->isBuilding() || m_dead) {
-        Log::Warning("{0} on '{1}': routine not started because the component is inactive",
-                     TypeName(typeid(*this)), m_owner->name);
+        Log::Warning("{0} on '{1}': routine not started because the component is inactive", TypeName(typeid(*this)),
+                     m_owner->name);
         return {};
     }
     return m_owner->scene().routines().Start(this, std::move(routine));

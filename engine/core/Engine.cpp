@@ -41,15 +41,15 @@ void Engine::RunFrame(float deltaTime) {
     Time::time = float(m_time);
     Time::timeAsDouble = m_time;
 
-    if (m_input) m_input->Sample();        // taps and keys of this frame, before anyone reads them
-    m_scene.RunPendingStarts();            // components created last frame start before their first update
-    RunPhysicsSteps();                     // FixedUpdate, simulate, then trigger and collision callbacks
+    if (m_input) m_input->Sample();  // taps and keys of this frame, before anyone reads them
+    m_scene.RunPendingStarts();      // components created last frame start before their first update
+    RunPhysicsSteps();               // FixedUpdate, simulate, then trigger and collision callbacks
     m_scene.DispatchUpdate();
-    m_routines.ResumeDue();                // waits that ended this frame, in the order they were started
+    m_routines.ResumeDue();  // waits that ended this frame, in the order they were started
     if (m_animation) m_animation->Advance(Time::deltaTime);  // clip events may start routines; they run next frame
     m_scene.DispatchLateUpdate();
     if (m_renderer) m_renderer->Draw(m_scene);
-    m_scene.FlushDestroyed();              // last, so everything above saw the objects it expected
+    m_scene.FlushDestroyed();  // last, so everything above saw the objects it expected
     m_scenes.ApplyPendingLoad(m_scene);
 }
 

@@ -51,7 +51,6 @@ private:
     };
 
 public:
-
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -170,7 +169,9 @@ private:
         }
     }
     template <class Match>
-    void RemoveLast(Match match) { RemoveLastIn(*m_state, match); }
+    void RemoveLast(Match match) {
+        RemoveLastIn(*m_state, match);
+    }
     static void RemoveFrom(State& state, EventToken token) {
         RemoveLastIn(state, [&](const Entry& e) { return e.token == token; });
     }

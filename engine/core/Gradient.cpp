@@ -31,8 +31,7 @@ Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value 
 
 }  // namespace
 
-Gradient::Gradient()
-    : m_colorKeys{{Color{}, 0.0f}, {Color{}, 1.0f}}, m_alphaKeys{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
+Gradient::Gradient() : m_colorKeys{{Color{}, 0.0f}, {Color{}, 1.0f}}, m_alphaKeys{{1.0f, 0.0f}, {1.0f, 1.0f}} {}
 
 Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
     SetKeys(std::move(colorKeys), std::move(alphaKeys));

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct GradientColorKey {
-    Color color;  ///< RGB is read; its alpha plays no part (the alpha keys give it).
+    Color color;        ///< RGB is read; its alpha plays no part (the alpha keys give it).
     float time = 0.0f;  ///< In [0, 1].
     bool operator==(const GradientColorKey&) const = default;
 };

@@ -96,7 +96,7 @@ bool Log::OpenFile(const std::filesystem::path& folder) {
     std::lock_guard lock(sinks.mutex);
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((folder / "hero-arena.log").string(),
-                                                                            1024 * 1024, 3);
+                                                                           1024 * 1024, 3);
         sinks.file = std::make_shared<spdlog::logger>("file", sink);
         sinks.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         sinks.file->set_level(spdlog::level::trace);

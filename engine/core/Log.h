@@ -28,11 +28,17 @@ class Log {
 public:
     /// Writes `format` with its placeholders filled; a malformed format is written as it stands.
     template <class... Args>
-    static void Info(std::string_view format, const Args&... args) { Write(LogLevel::Info, format, args...); }
+    static void Info(std::string_view format, const Args&... args) {
+        Write(LogLevel::Info, format, args...);
+    }
     template <class... Args>
-    static void Warning(std::string_view format, const Args&... args) { Write(LogLevel::Warning, format, args...); }
+    static void Warning(std::string_view format, const Args&... args) {
+        Write(LogLevel::Warning, format, args...);
+    }
     template <class... Args>
-    static void Error(std::string_view format, const Args&... args) { Write(LogLevel::Error, format, args...); }
+    static void Error(std::string_view format, const Args&... args) {
+        Write(LogLevel::Error, format, args...);
+    }
 
     template <class... Args>
     static void Write(LogLevel level, std::string_view format, const Args&... args) {

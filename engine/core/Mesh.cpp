@@ -25,9 +25,7 @@ bool Bounds::Contains(const Vector3& point) const {
            point.z <= hi.z;
 }
 
-void Bounds::Encapsulate(const Vector3& point) {
-    *this = FromMinMax(glm::min(min(), point), glm::max(max(), point));
-}
+void Bounds::Encapsulate(const Vector3& point) { *this = FromMinMax(glm::min(min(), point), glm::max(max(), point)); }
 
 Bounds Mesh::bounds() const {
     if (vertices.empty()) return {};
@@ -140,9 +138,9 @@ MeshPtr MakePrism(float radius, float height, int segments) {
     for (int s = 0; s < segments; ++s) {
         Vector3 tb = Ring(radius, s, segments, bottom), tb1 = Ring(radius, s + 1, segments, bottom);
         Vector3 tt = Ring(radius, s, segments, top), tt1 = Ring(radius, s + 1, segments, top);
-        mesh->AddQuad(tb, tb1, tt1, tt);                          // side
-        mesh->AddTriangle(Vector3(0, top, 0), tt, tt1);           // top cap
-        mesh->AddTriangle(Vector3(0, bottom, 0), tb1, tb);        // bottom cap
+        mesh->AddQuad(tb, tb1, tt1, tt);                    // side
+        mesh->AddTriangle(Vector3(0, top, 0), tt, tt1);     // top cap
+        mesh->AddTriangle(Vector3(0, bottom, 0), tb1, tb);  // bottom cap
     }
     return mesh;
 }

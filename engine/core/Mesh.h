@@ -29,8 +29,8 @@ struct Bounds {
 struct Mesh {
     std::string name;
     std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;    // one per vertex
-    std::vector<uint32_t> indices;   // three per triangle; clockwise seen from the front (left-handed)
+    std::vector<Vector3> normals;   // one per vertex
+    std::vector<uint32_t> indices;  // three per triangle; clockwise seen from the front (left-handed)
 
     size_t triangleCount() const { return indices.size() / 3; }
     /// Bounds of the vertices; empty bounds at the origin for a mesh without vertices.

@@ -18,8 +18,8 @@ public:
     Ref(T* target) : m_target(target), m_id(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
 
     /// The target, or nullptr once it has been destroyed.
     T* get() const { return ObjectRegistry::IsAlive(m_id) ? m_target : nullptr; }
@@ -33,7 +33,9 @@ public:
 
     /// The same target as another type, or empty when the target is not one.
     template <class U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
+    Ref<U> As() const {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
 
     void Reset() { *this = Ref(); }
     ObjectId id() const { return m_id; }

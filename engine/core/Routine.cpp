@@ -17,8 +17,8 @@ struct RoutineScheduler::Record {
     std::coroutine_handle<> leaf;  // the innermost routine, where the next segment begins
     RoutineWait wait;
     std::function<bool()> condition;  // WaitUntil's, checked once the wait above has passed
-    bool running = false;          // its segment is on the call stack now
-    bool stopRequested = false;    // stopped while running: finish when the segment returns
+    bool running = false;             // its segment is on the call stack now
+    bool stopRequested = false;       // stopped while running: finish when the segment returns
     bool finished = false;
 };
 
@@ -183,8 +183,7 @@ void RoutineScheduler::Clear() {
     m_needsCompaction = false;
 }
 
-void RoutineScheduler::SuspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait,
-                                      std::function<bool()> condition) {
+void RoutineScheduler::SuspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait, std::function<bool()> condition) {
     HERO_ASSERT(s_running, "a routine awaited Wait/NextFrame outside the scheduler: start it with StartRoutine");
     s_running->leaf = leaf;
     s_running->wait = wait;

@@ -46,8 +46,7 @@ GameObject* Scene::Find(std::string_view name) const {
 // ---- lifecycle transitions -------------------------------------------------------------------------------
 
 void Scene::LogHookException(Component& component, const char* hookName, const char* what) {
-    Log::Error("{0}.{1} on '{2}' threw: {3}", TypeName(typeid(component)), hookName, component.gameObject().name,
-               what);
+    Log::Error("{0}.{1} on '{2}' threw: {3}", TypeName(typeid(component)), hookName, component.gameObject().name, what);
 }
 
 void Scene::CallHook(Component& component, void (Component::*hook)(), const char* hookName) {
@@ -63,8 +62,7 @@ void Scene::CallHook(Component& component, void (Component::*hook)(), const char
 void Scene::Wake(Component& component) {
     component.m_awake = true;
     CallHook(component, &Component::Awake, "Awake");
-    if (component.m_enabled && !component.m_live && !component.m_dead &&
-        component.gameObject().m_activeInHierarchy)
+    if (component.m_enabled && !component.m_live && !component.m_dead && component.gameObject().m_activeInHierarchy)
         Enable(component);
 }
 
@@ -205,15 +203,17 @@ void Scene::ForEachRunnable(const std::vector<Component*>& list, Call call, cons
 }
 
 void Scene::DispatchFixedUpdate() {
-    ForEachRunnable(m_fixedUpdates, [](Component& c) { c.FixedUpdate(); }, "FixedUpdate");
+    ForEachRunnable(
+        m_fixedUpdates, [](Component& c) { c.FixedUpdate(); }, "FixedUpdate");
 }
 void Scene::DispatchUpdate() {
-    ForEachRunnable(m_updates, [](Component& c) { c.Update(); }, "Update");
+    ForEachRunnable(
+        m_updates, [](Component& c) { c.Update(); }, "Update");
 }
 void Scene::DispatchLateUpdate() {
-    ForEachRunnable(m_lateUpdates, [](Component& c) { c.LateUpdate(); }, "LateUpdate");
+    ForEachRunnable(
+        m_lateUpdates, [](Component& c) { c.LateUpdate(); }, "LateUpdate");
 }
-
 
 // ---- destruction ------------------------------------------------------------------------------------------
 

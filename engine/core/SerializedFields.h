@@ -23,25 +23,29 @@
 
 namespace engine {
 
+// clang-format off: clang-format 14 cannot lay out a requires clause
 /// True for a type that declared its serialised fields itself with HERO_SERIALIZED_FIELDS.
 template <class T>
-concept HasSerializedFields = requires { typename T::HeroSerializedFieldsOwner; } &&
-                              std::is_same_v<typename T::HeroSerializedFieldsOwner, std::remove_cv_t<T>>;
+concept HasSerializedFields = requires {
+    typename T::HeroSerializedFieldsOwner;
+}
+&&std::is_same_v<typename T::HeroSerializedFieldsOwner, std::remove_cv_t<T>>;
+// clang-format on
 
 }  // namespace engine
 
 // Declares the serialised fields of `Type` (the enclosing class) and defines
 // `static void VisitSerializedFields(visitor)`, which calls visitor(std::string_view name, member pointer) for each
 // field in order. Opens a public section and closes with a private one: put it last.
-#define HERO_SERIALIZED_FIELDS(Type, ...)                                                  \
-public:                                                                                    \
-    using HeroSerializedFieldsOwner = Type;                                                \
-    template <class Visitor>                                                               \
-    static constexpr void VisitSerializedFields(Visitor&& visitor) {                       \
-        (void)visitor;                                                                     \
-        HERO_SF_FOR_EACH(HERO_SF_VISIT_ONE, Type, __VA_ARGS__)                             \
-    }                                                                                      \
-                                                                                           \
+#define HERO_SERIALIZED_FIELDS(Type, ...)                            \
+public:                                                              \
+    using HeroSerializedFieldsOwner = Type;                          \
+    template <class Visitor>                                         \
+    static constexpr void VisitSerializedFields(Visitor&& visitor) { \
+        (void)visitor;                                               \
+        HERO_SF_FOR_EACH(HERO_SF_VISIT_ONE, Type, __VA_ARGS__)       \
+    }                                                                \
+                                                                     \
 private:
 
 // The machinery below repeats a macro over a variadic list (64 fields at least) with __VA_OPT__ recursion:
@@ -52,8 +56,7 @@ private:
 #define HERO_SF_EXPAND3(...) HERO_SF_EXPAND2(HERO_SF_EXPAND2(HERO_SF_EXPAND2(HERO_SF_EXPAND2(__VA_ARGS__))))
 #define HERO_SF_EXPAND2(...) HERO_SF_EXPAND1(HERO_SF_EXPAND1(HERO_SF_EXPAND1(HERO_SF_EXPAND1(__VA_ARGS__))))
 #define HERO_SF_EXPAND1(...) __VA_ARGS__
-#define HERO_SF_FOR_EACH(macro, Type, ...) \
-    __VA_OPT__(HERO_SF_EXPAND(HERO_SF_FOR_EACH_HELPER(macro, Type, __VA_ARGS__)))
+#define HERO_SF_FOR_EACH(macro, Type, ...) __VA_OPT__(HERO_SF_EXPAND(HERO_SF_FOR_EACH_HELPER(macro, Type, __VA_ARGS__)))
 #define HERO_SF_FOR_EACH_HELPER(macro, Type, field, ...) \
     macro(Type, field) __VA_OPT__(HERO_SF_FOR_EACH_AGAIN HERO_SF_PARENS(macro, Type, __VA_ARGS__))
 #define HERO_SF_FOR_EACH_AGAIN() HERO_SF_FOR_EACH_HELPER

@@ -27,8 +27,10 @@ struct InputEvent {
     static InputEvent KeyUp(Key key) { return {InputEventType::KeyUp, {0.0f, 0.0f}, key}; }
 
     /// A pointer-down, pointer-move or pointer-up event.
-    bool isPointer() const { return type == InputEventType::PointerDown || type == InputEventType::PointerMove ||
-                                    type == InputEventType::PointerUp; }
+    bool isPointer() const {
+        return type == InputEventType::PointerDown || type == InputEventType::PointerMove ||
+               type == InputEventType::PointerUp;
+    }
     bool operator==(const InputEvent&) const = default;
 };
 

@@ -42,10 +42,8 @@ std::string Quoted(std::string_view word) {
     std::string out = "'";
     for (char c : word) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '\'' || c == '\\')
-            out += fmt::format("\\x{:02X}", byte);
-        else
-            out.push_back(c);
+        if (byte < 0x20 || byte == 0x7F || c == '\'' || c == '\\') out += fmt::format("\\x{:02X}", byte);
+        else out.push_back(c);
     }
     return out + "'";
 }
@@ -103,17 +101,14 @@ public:
                         return m_failure;
                     }
                     break;
-                case Expect::Nothing:
-                    Fail("text after the 'end' line");
-                    return m_failure;
+                case Expect::Nothing: Fail("text after the 'end' line"); return m_failure;
             }
         }
-        if (lineCount == 0)
-            return Status::Failure(fmt::format("{}: empty file, not an input recording", m_name));
+        if (lineCount == 0) return Status::Failure(fmt::format("{}: empty file, not an input recording", m_name));
         if (expect == Expect::Seed || expect == Expect::FrameTime) {
             return Status::Failure(
-                fmt::format("{}: ends after line {} before its header is complete; the recording was cut short",
-                            m_name, lineCount));
+                fmt::format("{}: ends after line {} before its header is complete; the recording was cut short", m_name,
+                            lineCount));
         }
         if (expect != Expect::Nothing) {
             return Status::Failure(fmt::format(

@@ -20,9 +20,7 @@ void InputState::Apply(const InputEvent& event) {
                 m_pointerWentDown = true;
             }
             break;
-        case InputEventType::PointerMove:
-            m_pointerPosition = event.position;
-            break;
+        case InputEventType::PointerMove: m_pointerPosition = event.position; break;
         case InputEventType::PointerUp:
             m_pointerPosition = event.position;
             if (m_pointerIsDown) {

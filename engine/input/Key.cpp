@@ -8,6 +8,7 @@ namespace {
 
 using NamedKey = std::pair<Key, std::string_view>;
 
+// clang-format off
 // In enumerator order; the check below keeps the table and the enum in step.
 constexpr std::array<NamedKey, kKeyCount> kKeyNames{{
     {Key::None, "None"},
@@ -29,6 +30,7 @@ constexpr std::array<NamedKey, kKeyCount> kKeyNames{{
     {Key::F1, "F1"}, {Key::F2, "F2"}, {Key::F3, "F3"}, {Key::F4, "F4"}, {Key::F5, "F5"}, {Key::F6, "F6"},
     {Key::F7, "F7"}, {Key::F8, "F8"}, {Key::F9, "F9"}, {Key::F10, "F10"}, {Key::F11, "F11"}, {Key::F12, "F12"},
 }};
+// clang-format on
 
 constexpr bool TableFollowsTheEnum() {
     for (int i = 0; i < kKeyCount; ++i) {

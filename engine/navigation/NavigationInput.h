@@ -25,7 +25,7 @@ struct WalkableSource {
     bool wall = false;            ///< part of a wall: never walkable, and what it stands on is not either
     Vector3 min{0.0f};
     Vector3 max{0.0f};
-    uint64_t hash = 0;            ///< of the vertices and areas, to tell a changed collider from an unchanged one
+    uint64_t hash = 0;  ///< of the vertices and areas, to tell a changed collider from an unchanged one
 
     int triangleCount() const { return static_cast<int>(areas.size()); }
 };

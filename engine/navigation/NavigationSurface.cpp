@@ -82,8 +82,7 @@ bool NavigationSurface::BakeAll() {
     navigation::NavigationInput input = navigation::CollectInput(*this, MaxObstaclePiece(config), false);
     for (const std::string& name : input.shapelessObstacles)
         Log::Warning("NavigationSurface: obstacle {0} has no collider and blocks nothing", name);
-    if (input.sources.empty())
-        Log::Warning("NavigationSurface: {0} found nothing walkable", gameObject().name);
+    if (input.sources.empty()) Log::Warning("NavigationSurface: {0} found nothing walkable", gameObject().name);
     if (!m_impl->mesh.Build(input, config, m_stats)) {
         m_impl.reset();
         m_stats = {};
@@ -149,8 +148,7 @@ NavigationPoint NavigationSurface::MoveAlong(const NavigationPoint& from, const 
         // The list was cut short, so its last polygon is not the one under the result: look it up.
         const float half[3] = {0.1f, mesh.config().agentHeight, 0.1f};
         float nearest[3];
-        if (dtStatusFailed(query.findNearestPoly(result, half, &mesh.filter(), &ref, nearest)) || ref == 0)
-            return from;
+        if (dtStatusFailed(query.findNearestPoly(result, half, &mesh.filter(), &ref, nearest)) || ref == 0) return from;
     }
     float h = result[1];
     if (dtStatusSucceed(query.getPolyHeight(ref, result, &h))) result[1] = h;

@@ -250,8 +250,8 @@ struct TiledNavMesh::Impl {
             header.hmax = static_cast<unsigned short>(layer.hmax);
             unsigned char* data = nullptr;
             int size = 0;
-            if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons,
-                                                     &data, &size)))
+            if (dtStatusFailed(
+                    dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
                 return "layer packing";
             out.emplace_back(data, size);
         }

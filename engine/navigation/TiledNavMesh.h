@@ -27,7 +27,7 @@ struct BakeConfig {
     float agentHeight = 2.0f;
     float agentRadius = 0.5f;
     float agentClimb = 0.4f;
-    int workers = 1;          // threads that voxelise the tiles of a whole bake
+    int workers = 1;  // threads that voxelise the tiles of a whole bake
 
     float tileWorldSize() const { return float(tileSize) * cellSize; }
     static BakeConfig From(const NavigationBakeSettings& settings);

@@ -86,7 +86,7 @@ BulletShape BuildShape(const Collider& collider, const ShapeKey& key) {
         }
         case ColliderShape::Capsule: {
             const int direction = std::clamp(int(key.settings.z), 0, 2);
-            const float across = direction == 0 ? MaxOf(scale.y, scale.z)
+            const float across = direction == 0   ? MaxOf(scale.y, scale.z)
                                  : direction == 1 ? MaxOf(scale.x, scale.z)
                                                   : MaxOf(scale.x, scale.y);
             const float radius = std::max(std::abs(key.settings.x) * across, kMinimumExtent);

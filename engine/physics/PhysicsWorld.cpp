@@ -59,10 +59,10 @@ struct ColliderEntry {
     uint64_t serial = 0;
     bool removed = false;
 
-    BodyEntry* body = nullptr;           // the body it moves with, as of the last look-up
-    std::vector<ObjectId> ancestors;     // its parents up to the root at that look-up; a change means a new one
+    BodyEntry* body = nullptr;        // the body it moves with, as of the last look-up
+    std::vector<ObjectId> ancestors;  // its parents up to the root at that look-up; a change means a new one
     bool attachmentKnown = false;
-    btTransform pose;                    // world pose of the shape, measured before each step
+    btTransform pose;  // world pose of the shape, measured before each step
 
     bool built = false;
     ShapeKey key;
@@ -70,8 +70,8 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;  // when simulated on its own
     bool inCompound = false;                    // when part of its body's compound
     int childIndex = -1;
-    btTransform childOffset;                    // pose in the body's frame, as the compound holds it
-    bool placed = false;                        // its object has been put at `pose` since it was built
+    btTransform childOffset;  // pose in the body's frame, as the compound holds it
+    bool placed = false;      // its object has been put at `pose` since it was built
     ObjectTag tag;
 };
 
@@ -86,7 +86,7 @@ struct BodyEntry {
     float mass = 1.0f;
     std::vector<ColliderEntry*> children;  // compound children by index
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btRigidBody> body;     // nullptr for a kinematic body without solid colliders
+    std::unique_ptr<btRigidBody> body;  // nullptr for a kinematic body without solid colliders
     bool inWorld = false;
     ObjectTag tag;
     // The pose last written to the transform; a transform that no longer shows it was moved by game code.
@@ -152,7 +152,7 @@ struct PhysicsWorldImpl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<ObjectId, ColliderEntry*> colliderOf;
     std::unordered_map<ObjectId, BodyEntry*> bodyOf;
-    uint64_t nextSerial = 1;  // 0 means "no body" in tags
+    uint64_t nextSerial = 1;                         // 0 means "no body" in tags
     std::vector<Ref<GameObject>> joinedBodyObjects;  // objects whose Rigidbody joined since the last step
     bool anyRemoved = false;
     ContactTracker contacts;
@@ -355,8 +355,8 @@ void PhysicsWorldImpl::Rebuild(BodyEntry& entry) {
     entry.gravity = rigidbody.useGravity;
     entry.mass = SafeMass(rigidbody.mass);
     if (!rigidbody.isKinematic && !(rigidbody.mass >= kMinimumMass))
-        Log::Warning("Physics: Rigidbody on '{0}' has mass {1}; it moves as if it had {2}",
-                     rigidbody.gameObject().name, rigidbody.mass, kMinimumMass);
+        Log::Warning("Physics: Rigidbody on '{0}' has mass {1}; it moves as if it had {2}", rigidbody.gameObject().name,
+                     rigidbody.mass, kMinimumMass);
     const btTransform pose = PoseOf(rigidbody.transform(), Vector3(0.0f));
     entry.writtenPosition = rigidbody.transform().position();
     entry.writtenRotation = rigidbody.transform().rotation();
@@ -447,8 +447,7 @@ void PhysicsWorldImpl::SyncBeforeStep() {
         // What was asked of this step is used up, whether or not the body could take it.
         rigidbody.m_velocitySet = false;
         rigidbody.m_angularVelocitySet = false;
-        rigidbody.m_impulse = rigidbody.m_velocityChange = rigidbody.m_force = rigidbody.m_acceleration =
-            Vector3(0.0f);
+        rigidbody.m_impulse = rigidbody.m_velocityChange = rigidbody.m_force = rigidbody.m_acceleration = Vector3(0.0f);
 
         // Colliders below the body follow their own transforms within it.
         if (body && !entry->children.empty()) {
@@ -587,11 +586,11 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Simulate(float step) {
     detail::PhysicsWorldImpl& impl = *m_impl;
-    impl.ApplyChanges();                 // colliders and bodies that joined, left or changed shape
-    impl.SyncBeforeStep();               // every collider and kinematic body from its transform; forces
+    impl.ApplyChanges();    // colliders and bodies that joined, left or changed shape
+    impl.SyncBeforeStep();  // every collider and kinematic body from its transform; forces
     if (step > 0.0f) impl.world.stepSimulation(step, 0);
-    impl.WriteBack();                    // dynamic bodies' poses and velocities to their objects
-    impl.GatherContacts();               // who touches whom now, against the last step
+    impl.WriteBack();       // dynamic bodies' poses and velocities to their objects
+    impl.GatherContacts();  // who touches whom now, against the last step
 }
 
 void PhysicsWorld::DispatchContacts() { m_impl->contacts.Dispatch(); }

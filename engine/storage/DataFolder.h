@@ -28,7 +28,7 @@ public:
     /// $XDG_DATA_HOME/hero-arena when XDG_DATA_HOME is an absolute path (empty or relative is ignored); else
     /// $HOME/.local/share/hero-arena. Fails when the option is empty or none of the three is usable.
     static Result<std::filesystem::path> Resolve(const std::optional<std::filesystem::path>& dataDirOption,
-                                    const EnvironmentLookup& environment = SystemEnvironment);
+                                                 const EnvironmentLookup& environment = SystemEnvironment);
     /// Creates `folder` and its parents when missing; fails when it cannot, or when `folder` is not a folder.
     static Result<std::filesystem::path> Ensure(const std::filesystem::path& folder);
     /// `folder`/prefs.sqlite.

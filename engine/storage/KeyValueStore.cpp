@@ -7,8 +7,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -248,8 +248,7 @@ OpenResult KeyValueStore::Open(const std::filesystem::path& file) {
         if (attempt > 0) return Failure(file, "the fresh file is damaged too (" + probe.reason + ")");
 
         MoveResult moved = MoveAside(file);
-        if (!moved.error.empty())
-            return Failure(file, "it is damaged (" + probe.reason + ") and " + moved.error);
+        if (!moved.error.empty()) return Failure(file, "it is damaged (" + probe.reason + ") and " + moved.error);
         movedAside = moved.aside;
         Log::Error("KeyValueStore: {0} is damaged ({1}); moved it to {2} and starting from defaults", file.string(),
                    probe.reason, moved.aside.string());
@@ -361,8 +360,8 @@ bool KeyValueStore::Save() {
     // then gone, and the log has to say so.
     if (sqlite3_get_autocommit(m_db)) {
         m_inTransaction = false;
-        Log::Error("KeyValueStore: could not save {0}: {1}; the writes since the last save were lost",
-                   Name(), sqlite3_errmsg(m_db));
+        Log::Error("KeyValueStore: could not save {0}: {1}; the writes since the last save were lost", Name(),
+                   sqlite3_errmsg(m_db));
     } else {
         Log::Error("KeyValueStore: could not save {0}: {1}; will try again at the next save", Name(),
                    sqlite3_errmsg(m_db));
@@ -386,8 +385,7 @@ void KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what, std::s
     if (BeginWrites()) {
         int rc = sqlite3_step(statement);
         if (rc != SQLITE_DONE) {
-            Log::Error("KeyValueStore: could not {0} \"{1}\" in {2}: {3}", what, key, Name(),
-                       sqlite3_errmsg(m_db));
+            Log::Error("KeyValueStore: could not {0} \"{1}\" in {2}: {3}", what, key, Name(), sqlite3_errmsg(m_db));
             if (sqlite3_get_autocommit(m_db)) {
                 m_inTransaction = false;
                 m_writesLost = true;

@@ -73,7 +73,7 @@ private:
     std::filesystem::path m_file;
     bool m_inTransaction = false;  // a write since the last Save holds a transaction open
     bool m_writesLost = false;     // a write since the last Save was rolled back, and the writes before it
-    std::string m_prepareError;  // empty once every statement is prepared
+    std::string m_prepareError;    // empty once every statement is prepared
     sqlite3_stmt* m_get = nullptr;
     sqlite3_stmt* m_set = nullptr;
     sqlite3_stmt* m_delete = nullptr;

@@ -67,8 +67,8 @@ std::shared_ptr<Actions::ColorImageUI> ColorOperation(Transform& target, EndOf e
         return std::make_shared<Actions::ColorImageUI>(*image, endOf(image->color), duration, delay, std::move(ease),
                                                        std::move(onComplete));
     if (auto* sprite = object.GetComponent<engine::SpriteRenderer>())
-        return std::make_shared<Actions::ColorImageUI>(*sprite, endOf(sprite->color), duration, delay,
-                                                       std::move(ease), std::move(onComplete));
+        return std::make_shared<Actions::ColorImageUI>(*sprite, endOf(sprite->color), duration, delay, std::move(ease),
+                                                       std::move(onComplete));
     if (auto* text = object.GetComponent<engine::Text>())
         return std::make_shared<Actions::ColorImageUI>(*text, endOf(text->color), duration, delay, std::move(ease),
                                                        std::move(onComplete));
@@ -93,9 +93,8 @@ RoutineHandle PlovanTools::LocalPosition(Transform& target, const Vector3& endVa
 RoutineHandle PlovanTools::LocalPosition(Transform& target, const Vector3& startValue, const Vector3& endValue,
                                          float duration, float delay, Curve _bezierCurve, EaseMethod _easeMethod,
                                          Callback onComplete) {
-    auto operation = std::make_shared<Actions::LocalPosition>(target, endValue, duration, delay,
-                                                              std::move(_bezierCurve), std::move(_easeMethod),
-                                                              std::move(onComplete));
+    auto operation = std::make_shared<Actions::LocalPosition>(
+        target, endValue, duration, delay, std::move(_bezierCurve), std::move(_easeMethod), std::move(onComplete));
     operation->SetStartValue(startValue);
     return Start(std::move(operation));
 }
@@ -155,8 +154,8 @@ RoutineHandle PlovanTools::Euler(Transform& target, const Vector3& endValue, flo
                                                      std::move(_easeMethod), std::move(onComplete)));
 }
 
-RoutineHandle PlovanTools::Euler(Transform& target, const Vector3& startValue, const Vector3& endValue,
-                                 float duration, float delay, EaseMethod _easeMethod, Callback onComplete) {
+RoutineHandle PlovanTools::Euler(Transform& target, const Vector3& startValue, const Vector3& endValue, float duration,
+                                 float delay, EaseMethod _easeMethod, Callback onComplete) {
     auto operation = std::make_shared<Actions::Rotation>(target, engine::math::Euler(endValue), duration, delay,
                                                          std::move(_easeMethod), std::move(onComplete));
     operation->SetStartValue(engine::math::Euler(startValue));
@@ -177,8 +176,8 @@ RoutineHandle PlovanTools::Scale(Transform& target, const Vector3& endValue, flo
                                                   std::move(onComplete)));
 }
 
-RoutineHandle PlovanTools::Scale(Transform& target, const Vector3& startValue, const Vector3& endValue,
-                                 float duration, float delay, EaseMethod _easeMethod, Callback onComplete) {
+RoutineHandle PlovanTools::Scale(Transform& target, const Vector3& startValue, const Vector3& endValue, float duration,
+                                 float delay, EaseMethod _easeMethod, Callback onComplete) {
     auto operation = std::make_shared<Actions::Scale>(target, endValue, duration, delay, std::move(_easeMethod),
                                                       std::move(onComplete));
     operation->SetStartValue(startValue);
@@ -226,9 +225,8 @@ RoutineHandle PlovanTools::BounceFrom0(Transform& target, const Vector3& value1,
                        std::move(onComplete));
 }
 
-RoutineHandle PlovanTools::BounceFrom0(Transform& target, const Vector3& value1, const Vector3& value2,
-                                       float duration1, float duration2, float delay, EaseMethod _easeMethod,
-                                       Callback onComplete) {
+RoutineHandle PlovanTools::BounceFrom0(Transform& target, const Vector3& value1, const Vector3& value2, float duration1,
+                                       float duration2, float delay, EaseMethod _easeMethod, Callback onComplete) {
     auto operation = std::make_shared<Actions::Bounce>(target, value1, value2, duration1, duration2, delay,
                                                        std::move(_easeMethod), std::move(onComplete), true);
     if (!target.gameObject().activeSelf()) target.gameObject().SetActive(true);
@@ -243,24 +241,22 @@ RoutineHandle PlovanTools::BounceMultiply(Transform& target, float multiplier1, 
 }
 
 RoutineHandle PlovanTools::BounceMultiply(Transform& target, float multiplier1, float multiplier2, float duration1,
-                                          float duration2, float delay, EaseMethod _easeMethod,
-                                          Callback onComplete) {
+                                          float duration2, float delay, EaseMethod _easeMethod, Callback onComplete) {
     const Vector3 scale = target.localScale();
     return Start(std::make_shared<Actions::Bounce>(target, scale * multiplier1, scale * multiplier2, duration1,
                                                    duration2, delay, std::move(_easeMethod), std::move(onComplete)));
 }
 
-RoutineHandle PlovanTools::BounceMultiplyFrom0(Transform& target, float multiplier1, float duration1,
-                                               float duration2, float delay, EaseMethod _easeMethod,
-                                               Callback onComplete) {
+RoutineHandle PlovanTools::BounceMultiplyFrom0(Transform& target, float multiplier1, float duration1, float duration2,
+                                               float delay, EaseMethod _easeMethod, Callback onComplete) {
     const Vector3 scale = target.localScale();
     return Start(std::make_shared<Actions::Bounce>(target, scale * multiplier1, scale, duration1, duration2, delay,
                                                    std::move(_easeMethod), std::move(onComplete), true));
 }
 
-RoutineHandle PlovanTools::BounceMultiplyFrom0(Transform& target, float multiplier1, float multiplier2,
-                                               float duration1, float duration2, float delay,
-                                               EaseMethod _easeMethod, Callback onComplete) {
+RoutineHandle PlovanTools::BounceMultiplyFrom0(Transform& target, float multiplier1, float multiplier2, float duration1,
+                                               float duration2, float delay, EaseMethod _easeMethod,
+                                               Callback onComplete) {
     const Vector3 scale = target.localScale();
     return Start(std::make_shared<Actions::Bounce>(target, scale * multiplier1, scale * multiplier2, duration1,
                                                    duration2, delay, std::move(_easeMethod), std::move(onComplete),
@@ -289,8 +285,8 @@ RoutineHandle PlovanTools::ShakingUI(Transform& target, float intensity, int nbr
 
 // Interface elements.
 
-RoutineHandle PlovanTools::PositionUI(Transform& target, const engine::Vector2& endValue, float duration,
-                                      float delay, EaseMethod _easeMethod, Callback onComplete) {
+RoutineHandle PlovanTools::PositionUI(Transform& target, const engine::Vector2& endValue, float duration, float delay,
+                                      EaseMethod _easeMethod, Callback onComplete) {
     engine::RectTransform* rect = RectOf(target);
     if (!rect) return {};
     return Start(std::make_shared<Actions::PositionUI>(*rect, endValue, duration, delay, std::move(_easeMethod),
@@ -312,8 +308,8 @@ RoutineHandle PlovanTools::PositionAddUI(Transform& target, const Vector3& endVa
                                          EaseMethod _easeMethod, Callback onComplete) {
     engine::RectTransform* rect = RectOf(target);
     if (!rect) return {};
-    return Start(std::make_shared<Actions::PositionUI>(*rect, engine::Vector2(endValue.x, endValue.y), duration,
-                                                       delay, std::move(_easeMethod), std::move(onComplete), true));
+    return Start(std::make_shared<Actions::PositionUI>(*rect, engine::Vector2(endValue.x, endValue.y), duration, delay,
+                                                       std::move(_easeMethod), std::move(onComplete), true));
 }
 
 RoutineHandle PlovanTools::EulerUI(Transform& target, float endValue, float duration, float delay,
@@ -351,8 +347,8 @@ RoutineHandle PlovanTools::OpacityMaterial(Transform& target, float opacity, flo
                                                           std::move(_easeMethod), std::move(onComplete)));
 }
 
-RoutineHandle PlovanTools::ColorMaterial(Transform& target, const engine::Color& endValue, float duration,
-                                         float delay, EaseMethod _easeMethod, Callback onComplete) {
+RoutineHandle PlovanTools::ColorMaterial(Transform& target, const engine::Color& endValue, float duration, float delay,
+                                         EaseMethod _easeMethod, Callback onComplete) {
     return Start(std::make_shared<Actions::ColorMaterial>(target, endValue, duration, delay, std::move(_easeMethod),
                                                           std::move(onComplete)));
 }
@@ -375,8 +371,8 @@ RoutineHandle PlovanTools::OpacityImageUI(Transform& target, float opacity, floa
     return Start(std::move(operation));
 }
 
-RoutineHandle PlovanTools::ColorImageUI(Transform& target, const engine::Color& endValue, float duration,
-                                        float delay, EaseMethod _easeMethod, Callback onComplete) {
+RoutineHandle PlovanTools::ColorImageUI(Transform& target, const engine::Color& endValue, float duration, float delay,
+                                        EaseMethod _easeMethod, Callback onComplete) {
     auto operation = ColorOperation(
         target, [&endValue](const engine::Color&) { return endValue; }, duration, delay, std::move(_easeMethod),
         std::move(onComplete));
@@ -420,16 +416,16 @@ RoutineHandle PlovanTools::FillImageUI(Transform& target, float duration, float 
     return FillImageUI(target, 0.0f, 1.0f, duration, delay, std::move(_easeMethod), std::move(onComplete));
 }
 
-RoutineHandle PlovanTools::FillImageUI(Transform& target, float startValue, float endValue, float duration,
-                                       float delay, EaseMethod _easeMethod, Callback onComplete) {
+RoutineHandle PlovanTools::FillImageUI(Transform& target, float startValue, float endValue, float duration, float delay,
+                                       EaseMethod _easeMethod, Callback onComplete) {
     engine::Image* image = ImageOf(target);
     if (!image) return {};
     return Start(std::make_shared<Actions::FillImageUI>(*image, startValue, endValue, duration, delay,
                                                         std::move(_easeMethod), std::move(onComplete)));
 }
 
-RoutineHandle PlovanTools::Interp(std::function<void(float)> callBack, float startValue, float endValue,
-                                  float duration, float delay, EaseMethod _easeMethod, Callback onComplete) {
+RoutineHandle PlovanTools::Interp(std::function<void(float)> callBack, float startValue, float endValue, float duration,
+                                  float delay, EaseMethod _easeMethod, Callback onComplete) {
     return Start(std::make_shared<Actions::Interpolation>(startValue, endValue, duration, delay, std::move(callBack),
                                                           std::move(_easeMethod), std::move(onComplete)));
 }

@@ -22,8 +22,8 @@
 #include "engine/core/Transform.h"
 #include "utility/core/Actions/GradientCreator.h"
 #include "utility/core/Actions/GradientUI.h"
-#include "utility/core/PlovanOperation.h"
 #include "utility/core/MathTools/BezierCurve.h"
+#include "utility/core/PlovanOperation.h"
 
 #include <functional>
 #include <memory>
@@ -52,9 +52,8 @@ public:
                                                Callback onComplete = {});
     /// Local position to its current value + `endValue`.
     static engine::RoutineHandle LocalPositionAdd(engine::Transform& target, const engine::Vector3& endValue,
-                                                  float duration, float delay = 0.0f,
-                                                  Curve _bezierCurve = std::nullopt, EaseMethod _easeMethod = {},
-                                                  Callback onComplete = {});
+                                                  float duration, float delay = 0.0f, Curve _bezierCurve = std::nullopt,
+                                                  EaseMethod _easeMethod = {}, Callback onComplete = {});
     /// World position to `endValue` (the eased fraction is not capped: a curve may overshoot the end).
     static engine::RoutineHandle Position(engine::Transform& target, const engine::Vector3& endValue, float duration,
                                           float delay = 0.0f, Curve _bezierCurve = std::nullopt,
@@ -65,16 +64,15 @@ public:
                                           Curve _bezierCurve = std::nullopt, EaseMethod _easeMethod = {},
                                           Callback onComplete = {});
     /// World position to its current value + `endValue`.
-    static engine::RoutineHandle PositionAdd(engine::Transform& target, const engine::Vector3& endValue,
-                                             float duration, float delay = 0.0f, Curve _bezierCurve = std::nullopt,
+    static engine::RoutineHandle PositionAdd(engine::Transform& target, const engine::Vector3& endValue, float duration,
+                                             float delay = 0.0f, Curve _bezierCurve = std::nullopt,
                                              EaseMethod _easeMethod = {}, Callback onComplete = {});
 
     // Rotations (Euler angles in degrees).
 
     /// Local rotation to the rotation of `endValue`.
-    static engine::RoutineHandle LocalEuler(engine::Transform& target, const engine::Vector3& endValue,
-                                            float duration, float delay = 0.0f, EaseMethod _easeMethod = {},
-                                            Callback onComplete = {});
+    static engine::RoutineHandle LocalEuler(engine::Transform& target, const engine::Vector3& endValue, float duration,
+                                            float delay = 0.0f, EaseMethod _easeMethod = {}, Callback onComplete = {});
     /// Local rotation from the rotation of `startValue` to that of `endValue`.
     static engine::RoutineHandle LocalEuler(engine::Transform& target, const engine::Vector3& startValue,
                                             const engine::Vector3& endValue, float duration, float delay = 0.0f,
@@ -124,14 +122,13 @@ public:
                                         const engine::Vector3& value2, float duration1, float duration2,
                                         float delay = 0.0f, EaseMethod _easeMethod = {}, Callback onComplete = {});
     /// From zero to `value1`, then to the current scale; activates the target's object if it is inactive.
-    static engine::RoutineHandle BounceFrom0(engine::Transform& target, const engine::Vector3& value1,
-                                             float duration1, float duration2, float delay = 0.0f,
-                                             EaseMethod _easeMethod = {}, Callback onComplete = {});
+    static engine::RoutineHandle BounceFrom0(engine::Transform& target, const engine::Vector3& value1, float duration1,
+                                             float duration2, float delay = 0.0f, EaseMethod _easeMethod = {},
+                                             Callback onComplete = {});
     /// From zero to `value1`, then to `value2`; activates the target's object if it is inactive.
     static engine::RoutineHandle BounceFrom0(engine::Transform& target, const engine::Vector3& value1,
                                              const engine::Vector3& value2, float duration1, float duration2,
-                                             float delay = 0.0f, EaseMethod _easeMethod = {},
-                                             Callback onComplete = {});
+                                             float delay = 0.0f, EaseMethod _easeMethod = {}, Callback onComplete = {});
     /// From the current scale to it × `multiplier1`, then back.
     static engine::RoutineHandle BounceMultiply(engine::Transform& target, float multiplier1, float duration1,
                                                 float duration2, float delay = 0.0f, EaseMethod _easeMethod = {},
@@ -143,14 +140,13 @@ public:
     /// From zero to the current scale × `multiplier1`, then to the current scale; leaves the object inactive if
     /// it is.
     static engine::RoutineHandle BounceMultiplyFrom0(engine::Transform& target, float multiplier1, float duration1,
-                                                     float duration2, float delay = 0.0f,
-                                                     EaseMethod _easeMethod = {}, Callback onComplete = {});
+                                                     float duration2, float delay = 0.0f, EaseMethod _easeMethod = {},
+                                                     Callback onComplete = {});
     /// From zero to the current scale × `multiplier1`, then to it × `multiplier2`; leaves the object inactive if
     /// it is.
-    static engine::RoutineHandle BounceMultiplyFrom0(engine::Transform& target, float multiplier1,
-                                                     float multiplier2, float duration1, float duration2,
-                                                     float delay = 0.0f, EaseMethod _easeMethod = {},
-                                                     Callback onComplete = {});
+    static engine::RoutineHandle BounceMultiplyFrom0(engine::Transform& target, float multiplier1, float multiplier2,
+                                                     float duration1, float duration2, float delay = 0.0f,
+                                                     EaseMethod _easeMethod = {}, Callback onComplete = {});
 
     // Shakes: swings of the local rotation, `nbrOfShake` of them over `totalDuration`. [Limit: nbrOfShake >= 1]
 
@@ -170,9 +166,8 @@ public:
     // Interface elements (the target must carry a UI rectangle).
 
     /// Anchored position to `endValue` (pixels).
-    static engine::RoutineHandle PositionUI(engine::Transform& target, const engine::Vector2& endValue,
-                                            float duration, float delay = 0.0f, EaseMethod _easeMethod = {},
-                                            Callback onComplete = {});
+    static engine::RoutineHandle PositionUI(engine::Transform& target, const engine::Vector2& endValue, float duration,
+                                            float delay = 0.0f, EaseMethod _easeMethod = {}, Callback onComplete = {});
     /// Anchored position from `startValue` to `endValue` (pixels).
     static engine::RoutineHandle PositionUI(engine::Transform& target, const engine::Vector2& startValue,
                                             const engine::Vector2& endValue, float duration, float delay = 0.0f,
@@ -182,15 +177,14 @@ public:
                                                float duration, float delay = 0.0f, EaseMethod _easeMethod = {},
                                                Callback onComplete = {});
     /// Turn about the screen's axis to `endValue` degrees.
-    static engine::RoutineHandle EulerUI(engine::Transform& target, float endValue, float duration,
-                                         float delay = 0.0f, EaseMethod _easeMethod = {}, Callback onComplete = {});
+    static engine::RoutineHandle EulerUI(engine::Transform& target, float endValue, float duration, float delay = 0.0f,
+                                         EaseMethod _easeMethod = {}, Callback onComplete = {});
     /// Turn about the screen's axis from `startValue` to `endValue` degrees.
     static engine::RoutineHandle EulerUI(engine::Transform& target, float startValue, float endValue, float duration,
                                          float delay = 0.0f, EaseMethod _easeMethod = {}, Callback onComplete = {});
     /// Turn to `endValue` degrees about the screen's axis × the current local rotation.
     static engine::RoutineHandle EulerAddUI(engine::Transform& target, float endValue, float duration,
-                                            float delay = 0.0f, EaseMethod _easeMethod = {},
-                                            Callback onComplete = {});
+                                            float delay = 0.0f, EaseMethod _easeMethod = {}, Callback onComplete = {});
 
     // Colours. Materials: the mesh renderer's own copy (no check). Images: the first of image, sprite renderer and
     // text label on the target.
@@ -200,21 +194,20 @@ public:
                                                  float delay = 0.0f, EaseMethod _easeMethod = {},
                                                  Callback onComplete = {});
     /// Material colour to `endValue`.
-    static engine::RoutineHandle ColorMaterial(engine::Transform& target, const engine::Color& endValue,
-                                               float duration, float delay = 0.0f, EaseMethod _easeMethod = {},
+    static engine::RoutineHandle ColorMaterial(engine::Transform& target, const engine::Color& endValue, float duration,
+                                               float delay = 0.0f, EaseMethod _easeMethod = {},
                                                Callback onComplete = {});
     /// Material colour from `startValue` to `endValue`.
     static engine::RoutineHandle ColorMaterial(engine::Transform& target, const engine::Color& startValue,
-                                               const engine::Color& endValue, float totalDuration,
-                                               float delay = 0.0f, EaseMethod _easeMethod = {},
-                                               Callback onComplete = {});
+                                               const engine::Color& endValue, float totalDuration, float delay = 0.0f,
+                                               EaseMethod _easeMethod = {}, Callback onComplete = {});
     /// Colour of the image (else sprite renderer, else text) to its current value with alpha = `opacity`.
     static engine::RoutineHandle OpacityImageUI(engine::Transform& target, float opacity, float duration,
                                                 float delay = 0.0f, EaseMethod _easeMethod = {},
                                                 Callback onComplete = {});
     /// Colour of the image (else sprite renderer, else text) to `endValue`.
-    static engine::RoutineHandle ColorImageUI(engine::Transform& target, const engine::Color& endValue,
-                                              float duration, float delay = 0.0f, EaseMethod _easeMethod = {},
+    static engine::RoutineHandle ColorImageUI(engine::Transform& target, const engine::Color& endValue, float duration,
+                                              float delay = 0.0f, EaseMethod _easeMethod = {},
                                               Callback onComplete = {});
     /// Colour of the image (else sprite renderer, else text) from `startValue` to `endValue`.
     static engine::RoutineHandle ColorImageUI(engine::Transform& target, const engine::Color& startValue,

@@ -17,9 +17,10 @@ uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(engine::
 }  // namespace
 
 void FpsCounter::Start() {
-    engine::Log::Warning("{0} ({1}) : ce module est obsolète, utilisez plutôt le paquet dédié au compteur d'images "
-                         "par seconde",
-                         gameObject().name, engine::TypeName(typeid(*this)));
+    engine::Log::Warning(
+        "{0} ({1}) : ce module est obsolète, utilisez plutôt le paquet dédié au compteur d'images "
+        "par seconde",
+        gameObject().name, engine::TypeName(typeid(*this)));
     StartRoutine(Measure());
 }
 

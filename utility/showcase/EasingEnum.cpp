@@ -11,8 +11,8 @@ using PlovanLibrary::Core::MathTools::BezierCurve;
 namespace {
 
 constexpr std::array<std::string_view, 6> kBezierNames{
-    "EaseLinearBezierRight",   "EaseLinearBezierLeft",   "EaseOutCubicBezierRight",
-    "EaseOutCubicBezierLeft",  "EaseInCubicBezierRight", "EaseInCubicBezierLeft",
+    "EaseLinearBezierRight",  "EaseLinearBezierLeft",   "EaseOutCubicBezierRight",
+    "EaseOutCubicBezierLeft", "EaseInCubicBezierRight", "EaseInCubicBezierLeft",
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 // EasingEnum: the curves the easing showcase plays: the easing functions in Easing::All() order (0-30), then
 // three of them along a Bezier curve bending right or left (31-36).
 
-#include "utility/core/PlovanOperation.h"
 #include "utility/core/MathTools/BezierCurve.h"
+#include "utility/core/PlovanOperation.h"
 
 #include <optional>
 #include <string>

@@ -14,8 +14,9 @@ template <class T>
 engine::Ref<T> FindPart(engine::Transform& root, const char* name, const char* widget) {
     engine::Transform* found = TransformDeepChildExtension::FindDeepChildBreadth(root, name);
     T* part = found ? found->gameObject().template GetComponent<T>() : nullptr;
-    if (!part) engine::Log::Error("{0}: '{1}' has no descendant '{2}' with the part it shows", widget,
-                                  root.gameObject().name, name);
+    if (!part)
+        engine::Log::Error("{0}: '{1}' has no descendant '{2}' with the part it shows", widget, root.gameObject().name,
+                           name);
     return engine::Ref<T>(part);
 }
 

@@ -152,8 +152,8 @@ TEST(Lifecycle, ComponentDisabledBeforeItsFirstFrameStartsWhenEnabledLater) {
     EXPECT_EQ(calls, (CallLog{"A.Awake", "A.OnEnable", "A.OnDisable"}));
     recorder.SetEnabled(true);
     harness.Step(1);
-    EXPECT_EQ(calls, (CallLog{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.Update",
-                              "A.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (CallLog{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
@@ -265,8 +265,9 @@ TEST(Lifecycle, SiblingsFindEachOtherInTheirTeardownHooks) {
         }
         harness.Step(1);
         std::vector<std::string> expected = {"first.OnDisable sees 2", "second.OnDisable sees 2"};
-        if (destroy) expected = {"first.OnDisable sees 2", "first.OnDestroy sees 2", "second.OnDisable sees 2",
-                                 "second.OnDestroy sees 2"};
+        if (destroy)
+            expected = {"first.OnDisable sees 2", "first.OnDestroy sees 2", "second.OnDisable sees 2",
+                        "second.OnDestroy sees 2"};
         EXPECT_EQ(seen, expected) << (destroy ? "destroy" : "deactivate");
     }
 }

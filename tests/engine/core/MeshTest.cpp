@@ -34,7 +34,8 @@ TEST(Mesh, ProceduralShapesHaveTheirSizeAndEveryFaceTurnsOutwards) {
         // Every shape here is convex, so an outward face has its normal pointing away from the middle.
         for (size_t t = 0; t < mesh.triangleCount(); ++t) {
             Vector3 centre = (mesh.vertices[mesh.indices[3 * t]] + mesh.vertices[mesh.indices[3 * t + 1]] +
-                              mesh.vertices[mesh.indices[3 * t + 2]]) / 3.0f;
+                              mesh.vertices[mesh.indices[3 * t + 2]]) /
+                             3.0f;
             Vector3 normal = mesh.normals[mesh.indices[3 * t]];
             ASSERT_NEAR(glm::length(normal), 1.0f, 1e-3f) << c.name << " triangle " << t << " is degenerate";
             EXPECT_GT(glm::dot(normal, centre - bounds.center), 0.0f) << c.name << " triangle " << t << " faces in";

@@ -265,7 +265,7 @@ TEST(Scene, ObjectsCreatedByTeardownHooksAreDestroyedWithTheirHooksBeforeTheNext
         GameObject& dying = GameObject::Create("Dying");
         SpawnsOnTeardown& spawner = dying.AddComponent<SpawnsOnTeardown>();
         spawner.hook = c.hook;
-        spawner.parent = c.under == Under::Itself           ? &dying.transform()
+        spawner.parent = c.under == Under::Itself            ? &dying.transform()
                          : c.under == Under::AnEarlierVictim ? &victim.transform()
                                                              : nullptr;
         spawner.calls = &calls;
@@ -276,8 +276,7 @@ TEST(Scene, ObjectsCreatedByTeardownHooksAreDestroyedWithTheirHooksBeforeTheNext
             Destroy(dying);
         }
         harness.Step(1);
-        EXPECT_EQ(calls, (test::CallLog{"Spawned.Awake", "Spawned.OnEnable", "Spawned.OnDisable",
-                                        "Spawned.OnDestroy"}))
+        EXPECT_EQ(calls, (test::CallLog{"Spawned.Awake", "Spawned.OnEnable", "Spawned.OnDisable", "Spawned.OnDestroy"}))
             << c.what;
         EXPECT_EQ(harness.scene().objectCount(), 1u) << c.what;
         EXPECT_EQ(harness.scene().roots().size(), 1u) << c.what;

@@ -38,6 +38,7 @@ TEST_F(TransformFixture, WorldValuesOfAChildAndConversionsMatchHandWorkedValues)
         std::function<Vector3()> actual;
         Vector3 expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"child position", [&] { return c.position(); }, {10, 0, -2}},
         {"child forward", [&] { return c.forward(); }, {1, 0, 0}},
@@ -53,6 +54,7 @@ TEST_F(TransformFixture, WorldValuesOfAChildAndConversionsMatchHandWorkedValues)
         {"parent InverseTransformDirection", [&] { return p.InverseTransformDirection({1, 0, 0}); }, {0, 0, 1}},
         {"parent InverseTransformVector", [&] { return p.InverseTransformVector({2, 0, 0}); }, {0, 0, 1}},
     };
+    // clang-format on
     for (const Case& k : cases) ExpectNear(k.actual(), k.expected, k.what);
 }
 
@@ -96,6 +98,7 @@ TEST(Transform, EulerAnglesFollowTheEngineConvention) {
         Vector3 localVector;
         Vector3 expected;
     };
+    // clang-format off
     const Case cases[] = {
         {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // yaw turns +z towards +x
         {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // pitch turns forward down
@@ -104,10 +107,11 @@ TEST(Transform, EulerAnglesFollowTheEngineConvention) {
         {{0, 90, 90}, {1, 0, 0}, {0, 1, 0}},
         {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
     };
+    // clang-format on
     for (const Case& k : cases)
-        ExpectNear(math::Euler(k.euler) * k.localVector, k.expected,
-                   "euler " + std::to_string(k.euler.x) + "," + std::to_string(k.euler.y) + "," +
-                       std::to_string(k.euler.z));
+        ExpectNear(
+            math::Euler(k.euler) * k.localVector, k.expected,
+            "euler " + std::to_string(k.euler.x) + "," + std::to_string(k.euler.y) + "," + std::to_string(k.euler.z));
 }
 
 TEST(Transform, EulerAnglesReadBackInZeroTo360) {

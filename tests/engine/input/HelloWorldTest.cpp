@@ -22,11 +22,11 @@ public:
 TEST(InputHelloWorld, ComponentCountsScriptedTaps) {
     test::Harness harness;
     ScriptedInputSource script;
-    script.TapAt(2, {270.0f, 480.0f});             // down in frame 2, up in frame 3
-    script.TapAt(10, {100.0f, 50.0f}, 0);          // down and up inside frame 10
+    script.TapAt(2, {270.0f, 480.0f});     // down in frame 2, up in frame 3
+    script.TapAt(10, {100.0f, 50.0f}, 0);  // down and up inside frame 10
     InputSystem input(&script);
-    harness.engine.SetInput(&input);               // sampled first in every frame
-    Input::Use(&input);                            // what game code reads
+    harness.engine.SetInput(&input);  // sampled first in every frame
+    Input::Use(&input);               // what game code reads
     TapCounter& counter = GameObject::Create("Counter").AddComponent<TapCounter>();
 
     harness.Step(20);

@@ -78,23 +78,22 @@ TEST_F(ScriptedInput, PressAndReleaseInsideOneFrameBothShowInThatFrame) {
     script.PressAt(4, {1.0f, 1.0f});
     script.ReleaseAt(5, {2.0f, 2.0f});
     script.PressAt(5, {3.0f, 3.0f});
-    EXPECT_EQ(Frames(6, Pointer), (std::vector<std::string>{"--- 0,0", "DHU 10,20", "--- 10,20", "DH- 1,1",
-                                                            "DHU 3,3", "-H- 3,3"}));
+    EXPECT_EQ(Frames(6, Pointer),
+              (std::vector<std::string>{"--- 0,0", "DHU 10,20", "--- 10,20", "DH- 1,1", "DHU 3,3", "-H- 3,3"}));
 }
 
 TEST_F(ScriptedInput, KeysGoDownAreHeldAndGoUpEachOnItsOwn) {
     script.KeyPressAt(1, Key::Space, 2);
     script.KeyPressAt(2, Key::C, 0);
     const auto both = [] { return KeyNow(Key::Space) + " " + KeyNow(Key::C) + " " + KeyNow(Key::Up); };
-    EXPECT_EQ(Frames(4, both),
-              (std::vector<std::string>{"DH- --- ---", "-H- DHU ---", "--U --- ---", "--- --- ---"}));
+    EXPECT_EQ(Frames(4, both), (std::vector<std::string>{"DH- --- ---", "-H- DHU ---", "--U --- ---", "--- --- ---"}));
 }
 
 TEST_F(ScriptedInput, RepeatedPressesAndStrayReleasesDoNotFireAgain) {
     script.KeyDownAt(1, Key::A);
     script.KeyDownAt(2, Key::A);  // key repeat while held
     script.KeyUpAt(3, Key::A);
-    script.KeyUpAt(4, Key::A);    // already up
+    script.KeyUpAt(4, Key::A);  // already up
     EXPECT_EQ(Frames(4, [] { return KeyNow(Key::A); }), (std::vector<std::string>{"DH-", "-H-", "--U", "---"}));
 
     script.ReleaseAt(5, {7.0f, 8.0f});  // never pressed: only the position moves

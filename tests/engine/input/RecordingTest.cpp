@@ -32,9 +32,9 @@ using test::WriteBytes;
 // Everything game code can read in one frame, as one line.
 std::string Snapshot() {
     const Vector3 at = Input::mousePosition();
-    std::string line = fmt::format("{}{}{} {},{}", Input::GetMouseButtonDown(0) ? 'D' : '-',
-                                   Input::GetMouseButton(0) ? 'H' : '-', Input::GetMouseButtonUp(0) ? 'U' : '-',
-                                   at.x, at.y);
+    std::string line =
+        fmt::format("{}{}{} {},{}", Input::GetMouseButtonDown(0) ? 'D' : '-', Input::GetMouseButton(0) ? 'H' : '-',
+                    Input::GetMouseButtonUp(0) ? 'U' : '-', at.x, at.y);
     for (int i = 1; i < kKeyCount; ++i) {
         const Key key = static_cast<Key>(i);
         if (Input::GetKeyDown(key)) line += fmt::format(" {}:down", KeyName(key));
@@ -97,8 +97,7 @@ TEST(InputRecorder, ClosesItsFileWhenDestroyedAndNamesAFileItCannotCreate) {
         recorder.Record(1, events);
         recorder.Record(2, {});
     }
-    EXPECT_EQ(ReadBytes(folder / "run.txt"),
-              "hero-arena-input 1\nseed 7\nframe-time 0.02\n1 key-down C\nend 2\n");
+    EXPECT_EQ(ReadBytes(folder / "run.txt"), "hero-arena-input 1\nseed 7\nframe-time 0.02\n1 key-down C\nend 2\n");
 
     InputRecorder recorder;
     const fs::path unreachable = folder / "missing-folder" / "run.txt";
@@ -179,8 +178,7 @@ const BadFile kBadFiles[] = {
      ":1: input recording of format version 2; this build reads version 1"},
     {"bad version", false, "hero-arena-input one\n", ":1: bad format version 'one'"},
     {"missing seed", false, "hero-arena-input 1\nframe-time 0.02\nend 0\n", ":2: expected the header line 'seed N'"},
-    {"negative seed", false, "hero-arena-input 1\nseed -1\n",
-     ":2: bad seed '-1' (a whole number from 0 to 2^64 - 1)"},
+    {"negative seed", false, "hero-arena-input 1\nseed -1\n", ":2: bad seed '-1' (a whole number from 0 to 2^64 - 1)"},
     {"seed too large", false, "hero-arena-input 1\nseed 18446744073709551616\n",
      ":2: bad seed '18446744073709551616' (a whole number from 0 to 2^64 - 1)"},
     {"missing frame time", false, "hero-arena-input 1\nseed 7\n3 key-down A\n",
@@ -267,8 +265,8 @@ TEST(InputReplay, WhatIsNotASmallRegularFileIsRefusedWithoutReadingIt) {
     const fs::path huge = folder / "huge.txt";
     WriteBytes(huge, std::string(kGoodHeader) + "# a comment\n");
     fs::resize_file(huge, kMaxInputFileBytes + 1);  // sparse: nothing is written to the disk
-    const fs::path longLine = WriteBytes(folder / "long.txt", std::string(kGoodHeader) + "# " +
-                                                                  std::string(kMaxInputLineBytes, 'x') + "\nend 1\n");
+    const fs::path longLine = WriteBytes(
+        folder / "long.txt", std::string(kGoodHeader) + "# " + std::string(kMaxInputLineBytes, 'x') + "\nend 1\n");
     struct Case {
         fs::path file;
         std::string message;
@@ -276,8 +274,8 @@ TEST(InputReplay, WhatIsNotASmallRegularFileIsRefusedWithoutReadingIt) {
     const Case cases[] = {
         {"/dev/zero", "/dev/zero: is not a regular file (a device, a pipe or a socket), not an input recording"},
         {fifo, fifo.string() + ": is not a regular file (a device, a pipe or a socket), not an input recording"},
-        {huge, huge.string() + fmt::format(": is larger than {} bytes, too large for an input recording",
-                                           kMaxInputFileBytes)},
+        {huge, huge.string() +
+                   fmt::format(": is larger than {} bytes, too large for an input recording", kMaxInputFileBytes)},
         {longLine, longLine.string() + fmt::format(":4: line longer than {} bytes", kMaxInputLineBytes)},
     };
     for (const Case& c : cases) {

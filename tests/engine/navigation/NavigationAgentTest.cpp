@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, AgentLanding,
 struct NoFloorCase {
     const char* name;
     std::function<void(GameObject& floor, NavigationSurface& surface)> spoil;  // runs before the bake
-    float height = 1.0f;                                                        // of the agent above the floor
+    float height = 1.0f;                                                       // of the agent above the floor
 };
 void PrintTo(const NoFloorCase& c, std::ostream* out) { *out << c.name; }
 
@@ -90,15 +90,15 @@ Collider& FloorCollider(GameObject& floor) { return *floor.GetComponent<Collider
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AgentWithoutFloor,
-    ::testing::Values(
-        NoFloorCase{"FloorFarBelow", [](GameObject&, NavigationSurface&) {}, 5.0f},
-        NoFloorCase{"FloorIsATrigger", [](GameObject& f, NavigationSurface&) { FloorCollider(f).isTrigger = true; }},
-        NoFloorCase{"FloorColliderDisabled",
-                    [](GameObject& f, NavigationSurface&) { FloorCollider(f).SetEnabled(false); }},
-        NoFloorCase{"FloorInactive", [](GameObject& f, NavigationSurface&) { f.SetActive(false); }},
-        NoFloorCase{"SurfaceSwitchedOff", [](GameObject&, NavigationSurface& s) { s.SetEnabled(false); }},
-        NoFloorCase{"SurfaceForMobsOnly",
-                    [](GameObject&, NavigationSurface& s) { s.agentType = NavigationAgentType::Mob; }}),
+    ::testing::Values(NoFloorCase{"FloorFarBelow", [](GameObject&, NavigationSurface&) {}, 5.0f},
+                      NoFloorCase{"FloorIsATrigger",
+                                  [](GameObject& f, NavigationSurface&) { FloorCollider(f).isTrigger = true; }},
+                      NoFloorCase{"FloorColliderDisabled",
+                                  [](GameObject& f, NavigationSurface&) { FloorCollider(f).SetEnabled(false); }},
+                      NoFloorCase{"FloorInactive", [](GameObject& f, NavigationSurface&) { f.SetActive(false); }},
+                      NoFloorCase{"SurfaceSwitchedOff", [](GameObject&, NavigationSurface& s) { s.SetEnabled(false); }},
+                      NoFloorCase{"SurfaceForMobsOnly",
+                                  [](GameObject&, NavigationSurface& s) { s.agentType = NavigationAgentType::Mob; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NavigationAgent, NeverWalksOffTheEdgeOfItsSurfaceAndSlidesAlongIt) {

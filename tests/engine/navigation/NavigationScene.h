@@ -28,8 +28,7 @@ inline GameObject& Box(std::string name, const Vector3& center, const Vector3& s
 }
 
 /// A slab one unit thick whose top face is at `top`, `width` along x and `depth` along z.
-inline GameObject& Floor(std::string name, const Vector3& top, float width, float depth,
-                         Transform* parent = nullptr) {
+inline GameObject& Floor(std::string name, const Vector3& top, float width, float depth, Transform* parent = nullptr) {
     return Box(std::move(name), top - Vector3(0.0f, 0.5f, 0.0f), Vector3(width, 1.0f, depth), parent);
 }
 

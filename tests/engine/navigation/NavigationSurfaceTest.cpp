@@ -59,8 +59,8 @@ TEST_P(GateUpdate, UpdateAfterOneGateReBakesOnlyTheTilesItTouches) {
     test::Harness harness;
     GameObject& level = GameObject::Create("Level");
     Floor("Floor", Vector3(0.0f), 100.0f, 100.0f, &level.transform());
-    GameObject& gate = Box("Gate", Vector3(10.0f, 1.5f, 10.0f), Vector3(4.0f, 3.0f, 0.5f), &level.transform(),
-                           "Gate", 30.0f);
+    GameObject& gate =
+        Box("Gate", Vector3(10.0f, 1.5f, 10.0f), Vector3(4.0f, 3.0f, 0.5f), &level.transform(), "Gate", 30.0f);
     NavigationSurface& surface = Surface(level);
     surface.Build();
     const NavigationBakeStats built = surface.lastBake();
@@ -171,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true},
         LeftOutCase{"Trigger", [](GameObject& f) { f.GetComponent<Collider>()->isTrigger = true; }, false},
-        LeftOutCase{"DisabledCollider", [](GameObject& f) { f.GetComponent<Collider>()->SetEnabled(false); },
-                    false},
+        LeftOutCase{"DisabledCollider", [](GameObject& f) { f.GetComponent<Collider>()->SetEnabled(false); }, false},
         LeftOutCase{"InactiveObject", [](GameObject& f) { f.SetActive(false); }, false},
         LeftOutCase{"CarriesAnAgent", [](GameObject& f) { f.AddComponent<NavigationAgent>().SetEnabled(false); },
                     false}),

@@ -9,8 +9,8 @@ namespace {
 
 struct DeckProbeCase {
     const char* name;
-    float along;   // fraction of the deck's length from its hinge
-    float above;   // world units along the deck's normal
+    float along;  // fraction of the deck's length from its hinge
+    float above;  // world units along the deck's normal
     bool touches;
 };
 void PrintTo(const DeckProbeCase& c, std::ostream* out) { *out << c.name; }

@@ -39,8 +39,8 @@ TEST_F(PhysicsTest, TriggerReportsEnterOnceStayEachStepAndExitWhenLeft) {
 
 struct PairCase {
     const char* name;
-    bool trigger;                 // the first collider is a trigger (else both are solid)
-    int firstBody, secondBody;    // 0: none, 1: kinematic, 2: dynamic without gravity, 3: the first's body
+    bool trigger;               // the first collider is a trigger (else both are solid)
+    int firstBody, secondBody;  // 0: none, 1: kinematic, 2: dynamic without gravity, 3: the first's body
     bool reports;
 };
 
@@ -63,8 +63,8 @@ TEST_F(PhysicsTest, PairReportsOnlyWhenAtLeastOneSideHasARigidBody) {
         GameObject& first = Make("First", where);
         AddBox(first, Vector3(1.0f), c.trigger);
         if (c.firstBody) AddBody(first, c.firstBody == 1, false);
-        GameObject& second = c.secondBody == 3 ? GameObject::Create("Second", &first.transform())
-                                               : Make("Second", where);
+        GameObject& second =
+            c.secondBody == 3 ? GameObject::Create("Second", &first.transform()) : Make("Second", where);
         second.transform().SetPosition(where + Vector3(0.5f, 0.0f, 0.0f));
         AddBox(second, Vector3(1.0f));
         if (c.secondBody == 1 || c.secondBody == 2) AddBody(second, c.secondBody == 1, false);

@@ -81,9 +81,9 @@ TEST_F(PhysicsTest, KinematicBodyPushesADynamicBox) {
     pusher.AddComponent<Mover>().velocity = Vector3(2.0f, 0.0f, 0.0f);
     Step(100);  // the pusher ends at x = 2
 
-    EXPECT_GT(box.transform().position().x, 2.7f);                 // ahead of the pusher's front face
-    EXPECT_NEAR(box.transform().position().y, 0.5f, 0.05f);         // still on the floor
-    EXPECT_NEAR(pusher.transform().position().x, 2.0f, 1e-3f);      // nothing pushes a kinematic body back
+    EXPECT_GT(box.transform().position().x, 2.7f);              // ahead of the pusher's front face
+    EXPECT_NEAR(box.transform().position().y, 0.5f, 0.05f);     // still on the floor
+    EXPECT_NEAR(pusher.transform().position().x, 2.0f, 1e-3f);  // nothing pushes a kinematic body back
 }
 
 TEST_F(PhysicsTest, ImpulseThrowsABodyThatFallsAndRestsOnAMeshFloor) {

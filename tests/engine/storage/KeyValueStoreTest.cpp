@@ -299,9 +299,9 @@ TEST_F(KeyValueStoreFile, EachDamagedFileGetsItsOwnNameAndItsJournalGoesWithIt) 
     EXPECT_EQ(ReadBytes(first.movedAside), "first damaged file");
     EXPECT_EQ(ReadBytes(first.movedAside.string() + "-journal"), std::string(1, '\0') + "an old journal");
     EXPECT_EQ(ReadBytes(second.movedAside), "second damaged file");
-    EXPECT_EQ(Files(), (std::set<std::string>{"prefs.sqlite", first.movedAside.filename(),
-                                              first.movedAside.filename().string() + "-journal",
-                                              second.movedAside.filename()}));
+    EXPECT_EQ(Files(),
+              (std::set<std::string>{"prefs.sqlite", first.movedAside.filename(),
+                                     first.movedAside.filename().string() + "-journal", second.movedAside.filename()}));
     EXPECT_EQ(log.messages(LogLevel::Error).size(), 2u);
 }
 

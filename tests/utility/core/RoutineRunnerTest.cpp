@@ -118,9 +118,8 @@ public:
 TEST(RoutineRunner, ARunnerFirstReachedWhileTheSceneUnloadsGoesWithTheOldScene) {
     test::Harness harness;
     size_t runnersSeenByBuilder = 99;
-    harness.engine.scenes().Register("Game", [&](Scene& scene) {
-        runnersSeenByBuilder = CountObjectsNamed(scene, "Coroutine Manager");
-    });
+    harness.engine.scenes().Register(
+        "Game", [&](Scene& scene) { runnersSeenByBuilder = CountObjectsNamed(scene, "Coroutine Manager"); });
     int frames = 0;
     GameObject::Create("Mob").AddComponent<StartsOnTheRunnerWhenDestroyed>().frames = &frames;
     SceneManager::LoadScene("Game");

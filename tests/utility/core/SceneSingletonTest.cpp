@@ -60,9 +60,9 @@ TEST(SceneSingleton, MissingInstanceLogsItsFullTypeNameOnEveryAccessAndIsEmpty) 
     EXPECT_FALSE(NeverCreated::Instance());
     EXPECT_FALSE(Sample::CameraManager::Instance());
     EXPECT_FALSE(NeverCreated::Instance());
-    EXPECT_EQ(harness.log.messages(LogLevel::Error),
-              (std::vector<std::string>{"NeverCreated is NULL", "Sample.CameraManager is NULL",
-                                        "NeverCreated is NULL"}));
+    EXPECT_EQ(
+        harness.log.messages(LogLevel::Error),
+        (std::vector<std::string>{"NeverCreated is NULL", "Sample.CameraManager is NULL", "NeverCreated is NULL"}));
 }
 
 TEST(SceneSingleton, TheLaterInstanceWinsAndTheEarlierOneStaysAlive) {
@@ -102,9 +102,8 @@ TEST(SceneSingleton, DestroyedInstanceReadsEmptyWithTheErrorUntilANewOneIsCreate
 TEST(SceneSingleton, AReloadedSceneRegistersItsOwnInstance) {
     test::Harness harness;
     std::vector<GameManager*> built;
-    harness.engine.scenes().Register("Game", [&](Scene&) {
-        built.push_back(&GameObject::Create("Game").AddComponent<GameManager>());
-    });
+    harness.engine.scenes().Register(
+        "Game", [&](Scene&) { built.push_back(&GameObject::Create("Game").AddComponent<GameManager>()); });
     harness.engine.scenes().LoadNow(harness.scene(), 0);
     Ref<GameManager> before = GameManager::Instance();
     SceneManager::LoadScene("Game");

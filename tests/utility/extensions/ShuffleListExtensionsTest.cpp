@@ -30,6 +30,7 @@ struct NamedShuffler {
     Shuffler shuffle;
 };
 
+// clang-format off
 const NamedShuffler kShufflers[] = {
     {"list", [](std::vector<int> v) { ShuffleListExtensions::Shuffle(v); return v; }},
     {"span", [](std::vector<int> v) { ShuffleListExtensions::Shuffle(std::span(v)); return v; }},
@@ -40,6 +41,7 @@ const NamedShuffler kShufflers[] = {
          return std::vector<int>(a.begin(), a.end());
      }},
 };
+// clang-format on
 
 TEST_F(ShuffleFixture, ShufflesArePermutationsReproducibleUnderAFixedSeed) {
     std::vector<int> items(50);
@@ -167,7 +169,8 @@ TEST(ShuffleListExtensions, PrintLogsTheElementsInBrackets) {
     ShuffleListExtensions::Print(std::array<std::string, 2>{"", "b"});
     ShuffleListExtensions::Print(std::vector<float>{0.5f});
     ShuffleListExtensions::Print(std::vector<int>{});
-    EXPECT_EQ(harness.log.messages(engine::LogLevel::Info), (std::vector<std::string>{"[1, 2, 3]", "[, b]", "[0.5]", "[]"}));
+    EXPECT_EQ(harness.log.messages(engine::LogLevel::Info),
+              (std::vector<std::string>{"[1, 2, 3]", "[, b]", "[0.5]", "[]"}));
 }
 
 }  // namespace

@@ -82,10 +82,12 @@ struct WriteCase {
 };
 
 TEST_P(FillWidgetTest, WritesAreClampedAndShownAsAFractionOrAPercentage) {
+    // clang-format off
     const std::vector<WriteCase> cases{
         {1.7f, false, 1.0f, "1.00"},  {-0.2f, false, 0.0f, "0.00"}, {0.426f, true, 0.426f, "43%"},
         {0.426f, false, 0.426f, "0.43"}, {0.125f, false, 0.125f, "0.13"}, {0.005f, true, 0.005f, "1%"},
     };
+    // clang-format on
     for (const WriteCase& c : cases) {
         FillWidget w = MakeFillWidget(GetParam(), c.percentMode);
         harness.Step(1);

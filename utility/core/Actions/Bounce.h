@@ -16,9 +16,9 @@ class Bounce : public PlovanOperation {
 public:
     /// Reads the start now: zero when `isFrom0`, else the current local scale. Seconds.
     /// [Limit: _duration1 > 0, _duration2 > 0]
-    Bounce(engine::Transform& _target, const engine::Vector3& _value1, const engine::Vector3& _value2,
-           float _duration1, float _duration2, float _delay, EaseMethod _easingMethod = {},
-           std::function<void()> _onComplete = {}, bool isFrom0 = false);
+    Bounce(engine::Transform& _target, const engine::Vector3& _value1, const engine::Vector3& _value2, float _duration1,
+           float _duration2, float _delay, EaseMethod _easingMethod = {}, std::function<void()> _onComplete = {},
+           bool isFrom0 = false);
 
     const engine::Vector3& startValue() const { return m_v3StartValue; }
     void SetStartValue(const engine::Vector3& value) { m_v3StartValue = value; }

@@ -4,8 +4,8 @@
 
 namespace PlovanLibrary::Core::Actions {
 
-ColorImageUI::ColorImageUI(const engine::Color& start, const engine::Color& _endValue, float _duration,
-                           float _delay, EaseMethod _easingMethod, std::function<void()> _onComplete)
+ColorImageUI::ColorImageUI(const engine::Color& start, const engine::Color& _endValue, float _duration, float _delay,
+                           EaseMethod _easingMethod, std::function<void()> _onComplete)
     : m_startValue(start), m_endValue(_endValue), m_fDuration(_duration), m_fDelay(_delay) {
     UseEaseOrLinear(std::move(_easingMethod));
     if (_onComplete) OnComplete.Add(std::move(_onComplete));

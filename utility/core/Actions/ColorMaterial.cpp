@@ -19,8 +19,8 @@ engine::MaterialPtr MaterialOf(engine::Transform& target) {
 
 }  // namespace
 
-ColorMaterial::ColorMaterial(engine::Transform& _target, const engine::Color& _endValue, float _duration,
-                             float _delay, EaseMethod _easingMethod, std::function<void()> _onComplete)
+ColorMaterial::ColorMaterial(engine::Transform& _target, const engine::Color& _endValue, float _duration, float _delay,
+                             EaseMethod _easingMethod, std::function<void()> _onComplete)
     : m_endValue(_endValue), m_fDuration(_duration), m_fDelay(_delay) {
     if (engine::MaterialPtr material = MaterialOf(_target)) {
         m_target = material;

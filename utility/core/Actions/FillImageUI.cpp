@@ -6,11 +6,7 @@ namespace PlovanLibrary::Core::Actions {
 
 FillImageUI::FillImageUI(engine::Image& _target, float _startValue, float _endValue, float _duration, float _delay,
                          EaseMethod _easingMethod, std::function<void()> _onComplete)
-    : m_fStartValue(_startValue),
-      m_target(_target),
-      m_fEndValue(_endValue),
-      m_fDuration(_duration),
-      m_fDelay(_delay) {
+    : m_fStartValue(_startValue), m_target(_target), m_fEndValue(_endValue), m_fDuration(_duration), m_fDelay(_delay) {
     UseEaseOrLinear(std::move(_easingMethod));
     if (_onComplete) OnComplete.Add(std::move(_onComplete));
 }

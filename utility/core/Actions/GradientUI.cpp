@@ -41,9 +41,9 @@ engine::Routine GradientUI::Execute() {
         co_await engine::NextFrame();
     }
     if (!TargetAlive()) co_return;
-    engine::MaterialPtr material = detail::MakeGradientMaterial(
-        m_shader ? std::string_view(m_shader->name()) : std::string_view(), std::move(colors), std::move(anchors),
-        m_alphas, m_alphaAnchors);
+    engine::MaterialPtr material =
+        detail::MakeGradientMaterial(m_shader ? std::string_view(m_shader->name()) : std::string_view(),
+                                     std::move(colors), std::move(anchors), m_alphas, m_alphaAnchors);
     if (m_bForSprite) {
         m_target2->material = std::move(material);
     } else {

@@ -46,8 +46,7 @@ public:
     engine::Routine Execute() override;
 
 private:
-    GradientUI(engine::Gradient _gradient, GradientType gradientType, float _delay,
-               std::function<void()> _onComplete);
+    GradientUI(engine::Gradient _gradient, GradientType gradientType, float _delay, std::function<void()> _onComplete);
     bool TargetAlive() const;
 
     engine::Ref<engine::Image> m_target;

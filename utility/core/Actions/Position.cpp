@@ -4,8 +4,8 @@
 
 namespace PlovanLibrary::Core::Actions {
 
-Position::Position(engine::Transform& _target, const engine::Vector3& _endValue, float _duration,
-                   float _delay, std::optional<MathTools::BezierCurve> _bezierCurve, EaseMethod _easingMethod,
+Position::Position(engine::Transform& _target, const engine::Vector3& _endValue, float _duration, float _delay,
+                   std::optional<MathTools::BezierCurve> _bezierCurve, EaseMethod _easingMethod,
                    std::function<void()> _onComplete, bool isAdd)
     : TransformOperation(_target, _target.position(), _duration, _delay, std::move(_easingMethod),
                          std::move(_onComplete)),

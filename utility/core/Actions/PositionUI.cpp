@@ -4,8 +4,8 @@
 
 namespace PlovanLibrary::Core::Actions {
 
-PositionUI::PositionUI(engine::RectTransform& _target, const engine::Vector2& _endValue, float _duration,
-                       float _delay, EaseMethod _easingMethod, std::function<void()> _onComplete, bool isAdd)
+PositionUI::PositionUI(engine::RectTransform& _target, const engine::Vector2& _endValue, float _duration, float _delay,
+                       EaseMethod _easingMethod, std::function<void()> _onComplete, bool isAdd)
     : m_v2StartValue(_target.anchoredPosition()),
       m_rtTarget(_target),
       m_v2EndValue(isAdd ? m_v2StartValue + _endValue : _endValue),

@@ -44,8 +44,8 @@ public:
 
 protected:
     /// The shared set-up: start, swing and first target.
-    Shaking(engine::Transform& _target, const engine::Quaternion& swing, int _nbrShaking, float _duration,
-            float _delay, EaseMethod _easingMethod, std::function<void()> _onComplete);
+    Shaking(engine::Transform& _target, const engine::Quaternion& swing, int _nbrShaking, float _duration, float _delay,
+            EaseMethod _easingMethod, std::function<void()> _onComplete);
 
 private:
     engine::Quaternion m_qaStartValue;

@@ -28,9 +28,7 @@ float Easing::EaseInOutSine(float x) { return -(std::cos(kPi * x) - 1.0f) / 2.0f
 
 float Easing::EaseInQuad(float x) { return x * x; }
 float Easing::EaseOutQuad(float x) { return 1.0f - (1.0f - x) * (1.0f - x); }
-float Easing::EaseInOutQuad(float x) {
-    return x < 0.5f ? 2.0f * x * x : 1.0f - Pow(-2.0f * x + 2.0f, 2.0f) / 2.0f;
-}
+float Easing::EaseInOutQuad(float x) { return x < 0.5f ? 2.0f * x * x : 1.0f - Pow(-2.0f * x + 2.0f, 2.0f) / 2.0f; }
 
 float Easing::EaseInCubic(float x) { return x * x * x; }
 float Easing::EaseOutCubic(float x) { return 1.0f - Pow(1.0f - x, 3.0f); }
@@ -108,6 +106,7 @@ float Easing::EaseInOutBounce(float x) {
 }
 
 std::span<const Easing::Named> Easing::All() {
+    // clang-format off
     static constexpr std::array<Named, 31> kAll{{
         {"EaseLinear", &EaseLinear},
         {"EaseInSine", &EaseInSine},
@@ -141,6 +140,7 @@ std::span<const Easing::Named> Easing::All() {
         {"EaseOutBounce", &EaseOutBounce},
         {"EaseInOutBounce", &EaseInOutBounce},
     }};
+    // clang-format on
     return kAll;
 }
 

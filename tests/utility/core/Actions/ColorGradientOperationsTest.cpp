@@ -57,8 +57,8 @@ TEST_F(ColorOperation, MaterialColourWithoutAMeshRendererIsReportedAndNeverCompl
     Run(fade);
     harness.Step(6);
     EXPECT_EQ(completions, 0);
-    EXPECT_TRUE(harness.log.Contains(LogLevel::Error,
-                                     "ColorMaterial : 'Target' n'a pas de MeshRenderer avec un matériau"));
+    EXPECT_TRUE(
+        harness.log.Contains(LogLevel::Error, "ColorMaterial : 'Target' n'a pas de MeshRenderer avec un matériau"));
 }
 
 TEST_F(ColorOperation, EachKindOfColourTargetIsWrittenUntilTheEndColour) {
@@ -96,8 +96,9 @@ TEST(Interpolation, WithAnElasticEaseItCanCompleteWithoutEverPassingTheExactEnd)
     harness.Step(1);
     std::vector<float> values;
     int completions = 0;
-    Actions::Interpolation interp(0.0f, 100.0f, 1.0f, 0.0f, [&](float v) { values.push_back(v); },
-                                  &Easing::EaseOutElastic, [&] { ++completions; });
+    Actions::Interpolation interp(
+        0.0f, 100.0f, 1.0f, 0.0f, [&](float v) { values.push_back(v); }, &Easing::EaseOutElastic,
+        [&] { ++completions; });
     PlovanLibrary::Core::RoutineRunner::Instance().StartRoutine(interp.Execute());
     harness.Step(5);
     EXPECT_EQ(completions, 1);

@@ -1,10 +1,10 @@
 // LocalPosition and Position: the first step inside the starting call, the exact end one frame after the last
 // step, the delay, the fraction capped or not and the curve, stopping and a target that goes away.
+#include "engine/core/Time.h"
+#include "tests/utility/core/TimedFixture.h"
 #include "utility/core/Actions/LocalPosition.h"
 #include "utility/core/Actions/Position.h"
 #include "utility/core/EasingTools/Easing.h"
-#include "engine/core/Time.h"
-#include "tests/utility/core/TimedFixture.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,9 +16,9 @@
 namespace {
 
 using namespace engine;
+using PlovanLibrary::Core::RoutineRunner;
 using PlovanLibrary::Core::EasingTools::Easing;
 using PlovanLibrary::Core::MathTools::BezierCurve;
-using PlovanLibrary::Core::RoutineRunner;
 namespace Actions = PlovanLibrary::Core::Actions;
 
 using PositionOperation = test::TimedFixture;
