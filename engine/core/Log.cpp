@@ -7,6 +7,17 @@
 #include <algorithm>
 
 namespace engine {
+
+std::string Printable(std::string_view text, char quote) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == quote || c == '\\') out += fmt::format("\\x{:02X}", byte);
+        else out.push_back(c);
+    }
+    return out;
+}
+
 namespace {
 
 // Sinks are shared with the navigation worker thread, which may log while baking.

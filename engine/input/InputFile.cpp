@@ -1,5 +1,7 @@
 #include "engine/input/InputFile.h"
 
+#include "engine/core/Log.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -36,17 +38,8 @@ std::optional<float> ParseFinite(std::string_view word) {
     return value;
 }
 
-// A word of the file as a message quotes it: bytes that would garble a terminal (control characters, the quote
-// and the backslash) are shown as \xNN, so what a refusal prints is plain text whatever the file holds.
-std::string Quoted(std::string_view word) {
-    std::string out = "'";
-    for (char c : word) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '\'' || c == '\\') out += fmt::format("\\x{:02X}", byte);
-        else out.push_back(c);
-    }
-    return out + "'";
-}
+// A word of the file as a message quotes it, so what a refusal prints is plain text whatever the file holds.
+std::string Quoted(std::string_view word) { return "'" + Printable(word, '\'') + "'"; }
 
 std::optional<InputEventType> EventTypeFromName(std::string_view word) {
     for (InputEventType type : {InputEventType::PointerDown, InputEventType::PointerMove, InputEventType::PointerUp,

@@ -22,19 +22,6 @@ namespace {
 
 constexpr const char* kMissingSave = "Le nom de sauvegarde n'existe pas";
 
-// A refused name may hold bytes that would garble the log line; they are shown as \xNN.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\')
-            out += fmt::format("\\x{:02X}", byte);
-        else
-            out.push_back(c);
-    }
-    return out;
-}
-
 // Why `saveName` cannot name a file of its own inside the save folder; empty when it can.
 std::string_view RefusalOf(std::string_view saveName) {
     if (saveName.empty()) return "it is empty";
@@ -98,7 +85,7 @@ void IOManager::CheckDirectory(std::string_view saveName) {
 
 bool IOManager::AcceptSaveName(std::string_view saveName) {
     if (std::string_view why = RefusalOf(saveName); !why.empty()) {
-        engine::Log::Error("IOManager: refused the save name \"{0}\": {1}", Printable(saveName), why);
+        engine::Log::Error("IOManager: refused the save name \"{0}\": {1}", engine::Printable(saveName, '"'), why);
         return false;
     }
     if (engine::Application::persistentDataPath.empty()) {
