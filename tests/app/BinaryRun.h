@@ -1,6 +1,6 @@
 #pragma once
 // Runs the real hero-arena binary with extra environment settings and collects its output and exit code. Its
-// default data folder lies in the temporary folder, never the user's own.
+// default data folder lies in the temporary folder, never the user's own, and is removed after the run.
 
 #include <array>
 #include <cstdio>
@@ -32,6 +32,8 @@ inline Outcome RunHeroArena(const std::string& arguments, const std::string& env
     std::array<char, 4096> buffer{};
     while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
     const int status = pclose(pipe);
+    std::error_code ignored;
+    std::filesystem::remove_all(xdg, ignored);  // a run's default data folder is its own and goes with it
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
