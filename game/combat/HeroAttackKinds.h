@@ -15,7 +15,7 @@ public:
     engine::Vector3 vfxOffset{0.0f};
     float vfxScale = 1.0f;
 
-    void StartAttack() override {}
+    void StartAttack() override {}  // strikes nothing yet: the combat work replaces these kinds
     void EndAttack() override {}
 };
 
@@ -39,18 +39,25 @@ public:
     bool isMelee() override { return false; }
 };
 
-/// A line of zones laid in front of where the hero stood when striking.
-class ZoneFix : public HeroAttackKind {
+/// Settings of the kinds that lay a line of zones ahead of the hero.
+class ZoneLineAttack : public HeroAttackKind {
 public:
+    /// World units from the hero to the first zone.
     float distance = 0.0f;
+    /// World units between two zones.
     float distanceRepeat = 0.0f;
     int nbrZones = 1;
-    /// Seconds between two zones; 0: all at once.
-    float delayBetweenZones = 0.0f;
     /// One effect per zone, or one effect on the first zone only.
     bool vfxByZone = true;
 
     bool isMelee() override { return true; }
+};
+
+/// A line of zones laid in front of where the hero stood when striking.
+class ZoneFix : public ZoneLineAttack {
+public:
+    /// Seconds between two zones; 0: all at once.
+    float delayBetweenZones = 0.0f;
 };
 
 /// One zone centred on the hero that follows it and may spin.
@@ -64,14 +71,8 @@ public:
 };
 
 /// A line of zones in front of the hero that moves and turns with it (a beam).
-class ZonePlayerBim : public HeroAttackKind {
+class ZonePlayerBim : public ZoneLineAttack {
 public:
-    float distance = 0.0f;
-    float distanceRepeat = 0.0f;
     /// Factor on the zone's own local scale.
     float scale = 1.0f;
-    int nbrZones = 1;
-    bool vfxByZone = true;
-
-    bool isMelee() override { return true; }
 };

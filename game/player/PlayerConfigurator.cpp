@@ -201,21 +201,24 @@ CombatAttack& PlayerConfigurator::AddAttack(const AttackSetup& setup, float dama
 }
 
 void PlayerConfigurator::InitCharacterNormalAttack() {
-    const engine::Ref<PlayerManager> player = PlayerManager::Instance();
-    const AttackSetup* setup = NormalAttackSetup(player->GetBodyAnim());
-    if (!setup) return;
-    m_playerCombat->normalAttack = AddAttack(*setup, player->GetAttackDamage());
-    m_playerCombat->normalAttackRepeater = std::make_shared<AttackRepeater>(setup->repeater);
-    m_playerCombat->normalAttackAnimation = setup->animation;
+    Arm(NormalAttackSetup(PlayerManager::Instance()->GetBodyAnim()), &PlayerManager::GetAttackDamage,
+        &PlayerCombat::normalAttack, &PlayerCombat::normalAttackRepeater, &PlayerCombat::normalAttackAnimation);
 }
 
 void PlayerConfigurator::initCharacterSpecialAttack() {
-    const engine::Ref<PlayerManager> player = PlayerManager::Instance();
-    const AttackSetup* setup = SpecialAttackSetup(player->GetHeadAnim());
-    if (!setup) return;
-    m_playerCombat->specialAttack = AddAttack(*setup, player->GetSpecialAttackDamage());
-    m_playerCombat->specialAttackRepeater = std::make_shared<AttackRepeater>(setup->repeater);
-    m_playerCombat->specialAttackAnimation = setup->animation;
+    Arm(SpecialAttackSetup(PlayerManager::Instance()->GetHeadAnim()), &PlayerManager::GetSpecialAttackDamage,
+        &PlayerCombat::specialAttack, &PlayerCombat::specialAttackRepeater, &PlayerCombat::specialAttackAnimation);
+}
+
+void PlayerConfigurator::Arm(const AttackSetup* setup, float (PlayerManager::*damage)(),
+                             engine::Ref<CombatAttack> PlayerCombat::*attack,
+                             std::shared_ptr<AttackRepeater> PlayerCombat::*repeater,
+                             std::string PlayerCombat::*animation) {
+    if (!setup) return;  // EMPTY: nothing at all, not even the damage figure
+    PlayerCombat& combat = *m_playerCombat;
+    combat.*attack = AddAttack(*setup, ((*PlayerManager::Instance()).*damage)());
+    combat.*repeater = std::make_shared<AttackRepeater>(setup->repeater);
+    combat.*animation = setup->animation;
 }
 
 void PlayerConfigurator::InitCharacterRunAnimation() {

@@ -12,6 +12,7 @@
 #include "game/combat/AttackRepeater.h"
 #include "game/flow/Constants.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ class ClothManager;
 class CombatAttack;
 class PlayerAnimatorController;
 class PlayerCombat;
+class PlayerManager;
 class VFXManager;
 
 class PlayerConfigurator : public engine::Component {
@@ -30,19 +32,19 @@ public:
 
     /// The settings an outfit gives its attack; those left empty keep the kind's defaults.
     struct AttackSettings {
-        std::optional<engine::Vector3> offset;
-        std::optional<int> nbrProjectiles;
-        std::optional<float> distance;
-        std::optional<float> distanceRepeat;
-        std::optional<int> nbrZones;
-        std::optional<float> delayBetweenZones;
-        std::optional<float> damageZoneScale;
-        std::optional<float> timeOut;
-        std::optional<float> frequencyDamage;
-        std::optional<bool> zoneRotate;
-        std::optional<bool> vfxByZone;
-        std::optional<engine::Vector3> vfxOffset;
-        std::optional<float> vfxScale;
+        std::optional<engine::Vector3> offset{};
+        std::optional<int> nbrProjectiles{};
+        std::optional<float> distance{};
+        std::optional<float> distanceRepeat{};
+        std::optional<int> nbrZones{};
+        std::optional<float> delayBetweenZones{};
+        std::optional<float> damageZoneScale{};
+        std::optional<float> timeOut{};
+        std::optional<float> frequencyDamage{};
+        std::optional<bool> zoneRotate{};
+        std::optional<bool> vfxByZone{};
+        std::optional<engine::Vector3> vfxOffset{};
+        std::optional<float> vfxScale{};
     };
 
     /// One row of the outfit tables: what a theme gives the attack of its slot.
@@ -78,6 +80,11 @@ private:
     void initCharacterSpecialAttack();
     /// Adds the row's attack to the hero with `damage` and the row's settings and effect.
     CombatAttack& AddAttack(const AttackSetup& setup, float damage);
+    /// Adds the attack of `setup` with the damage figure `damage`, and keeps it, its schedule and its animation in
+    /// the given fields of the combat loop; nothing for no setup.
+    void Arm(const AttackSetup* setup, float (PlayerManager::*damage)(),
+             engine::Ref<CombatAttack> PlayerCombat::*attack, std::shared_ptr<AttackRepeater> PlayerCombat::*repeater,
+             std::string PlayerCombat::*animation);
 
     engine::Ref<ClothManager> m_clothManager;
     engine::Ref<PlayerCombat> m_playerCombat;

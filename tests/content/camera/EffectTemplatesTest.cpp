@@ -33,7 +33,9 @@ TEST(EffectTemplates, AttackEffectsWaitForTheirControllerAndLookLikeTheirTheme) 
             EXPECT_FALSE(particles->isPlaying()) << effect.name();
             EXPECT_EQ(particles->startColor, content::LookOf(theme).primary) << effect.name();
             EXPECT_EQ(particles->shape, content::LookOf(theme).effectShape) << effect.name();
-            if (special) EXPECT_GT(particles->startSize.max, normalSize) << effect.name() << " is bigger";
+            if (special) {
+                EXPECT_GT(particles->startSize.max, normalSize) << effect.name() << " is bigger";
+            }
             normalSize = particles->startSize.max;
             controller->ActivateVFX();
             harness.Step(10);

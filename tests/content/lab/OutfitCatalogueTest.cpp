@@ -62,7 +62,9 @@ TEST_F(Character, DressingShowsEveryRendererOfTheChosenPieceOnly) {
                 const int total = int(piece->gameObject().GetComponentsInChildren<Renderer>(true).size());
                 const bool chosen = piece->AnimeType == AnimeType(theme);
                 EXPECT_EQ(EnabledRenderers(*piece), chosen ? total : 0) << piece->idCloth;
-                if (chosen) EXPECT_GT(total, 0) << piece->idCloth << " has something to show";
+                if (chosen) {
+                    EXPECT_GT(total, 0) << piece->idCloth << " has something to show";
+                }
             }
         }
     }
