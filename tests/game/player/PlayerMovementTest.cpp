@@ -155,6 +155,18 @@ TEST_F(HeroMovement, TheHeroFacesItsTargetWhileRunningWhereTheStickPoints) {
     }
 }
 
+TEST_F(HeroMovement, WithItsAgentSwitchedOffTheHeroMovesInItsOwnFrameAtTheRampsLastValue) {
+    Hold({100.0f, 0.0f}, 3);  // ramp 3, facing +x
+    agent->SetEnabled(false);
+    const Vector3 before = hero->transform().position();
+    Hold({0.0f, 100.0f}, 1);  // stick up: the hero's forward × 1, turned once more by its own rotation
+    EXPECT_EQ(agent->speed, 3.0f) << "the ramp does not grow on this path";
+    // Facing +x, its forward is +x; the offset is taken in its own frame, so it goes along its right: -z.
+    const Vector3 step = hero->transform().position() - before;
+    EXPECT_NEAR(step.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(step.z, -3.0f / 60.0f, 1e-4f);
+}
+
 TEST_F(HeroMovement, RunningTicksAMediumImpactAboutEveryThirdOfASecond) {
     Hold({0.0f, 100.0f}, 120);
     EXPECT_EQ(haptics.played.size(), 6u);
