@@ -2,6 +2,7 @@
 
 #include "content/camera/EffectTemplates.h"
 #include "content/lab/OutfitCatalogue.h"
+#include "content/player/HeroPose.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -94,6 +95,7 @@ engine::Template HeroTemplate(const PlayerSettings& settings) {
         root.AddComponent<PlayerAnimatorController>().animationRun = Constants::ANIM_NEUTRALRUN;
 
         const CharacterModel model = AddCharacterModel(root);
+        root.AddComponent<HeroPose>().model = model.model;
         root.AddComponent<ClothManager>().CharacterTransform = root.transform();
         root.AddComponent<PlayerWeapon>().ListWeapons = AddWeapons(model);
 
