@@ -93,8 +93,8 @@ engine::Template AttackEffect(AnimeType theme, bool special) {
         core.duration = special ? 2.0f : 1.0f;
         core.loop = true;
         core.startLifetime = {0.25f, 0.45f * grow};
-        core.startSpeed = {look.particleSpeed * 0.4f, look.particleSpeed * grow * 0.6f};
-        core.startSize = {look.particleSize * grow * 0.8f, look.particleSize * grow * 1.2f};
+        core.startSpeed = {look.particleSpeed * 0.25f, look.particleSpeed * grow * 0.4f};
+        core.startSize = {look.particleSize * grow * 0.5f, look.particleSize * grow * 0.8f};
         core.startColor = look.primary;
         core.endColor = kFadeOut;
         core.endSize = 0.4f;
