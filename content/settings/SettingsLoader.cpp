@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <algorithm>
-#include <cstdint>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -51,9 +51,40 @@ private:
     std::vector<Line> m_lines;
 };
 
-// How a value of the file reads in a message: its text for a single value, its kind for the rest.
+// A TOML basic string: quotes, backslashes and control characters escaped.
+std::string QuotedText(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += {'\\', c};
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            quoted += fmt::format("\\u{:04X}", static_cast<unsigned char>(c));
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// A key as a message shows it: as written when it is a bare key, quoted otherwise (a quoted key of the file may
+// hold anything, a line break too, and a problem is one line).
+std::string KeyText(std::string_view key) {
+    const bool bare = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+    return bare ? std::string(key) : QuotedText(key);
+}
+
+// How a value of the file reads in a message: its text for a single value (a long text cut short), its kind for
+// the rest.
 std::string Shown(const toml::node& node) {
-    if (const auto* text = node.as_string()) return fmt::format("\"{}\"", text->get());
+    constexpr size_t kLongestText = 40;
+    if (const auto* text = node.as_string()) {
+        const std::string& all = text->get();
+        if (all.size() <= kLongestText) return QuotedText(all);
+        size_t cut = kLongestText;
+        while (cut > 0 && (static_cast<unsigned char>(all[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+        return QuotedText(all.substr(0, cut)) + "...";
+    }
     if (const auto* whole = node.as_integer()) return fmt::format("{}", whole->get());
     if (const auto* number = node.as_floating_point()) return fmt::format("{}", number->get());
     if (const auto* flag = node.as_boolean()) return flag->get() ? "true" : "false";
@@ -166,7 +197,7 @@ private:
     }
 
     void Problem(std::string_view key, const toml::node* node, std::string_view what) {
-        m_problems.Add(node, fmt::format("{}.{}: {}", m_tableName, key, what));
+        m_problems.Add(node, fmt::format("{}.{}: {}", m_tableName, KeyText(key), what));
     }
 
     std::string_view m_tableName;
@@ -182,20 +213,6 @@ std::string FloatText(float value) {
     std::string text = fmt::format("{}", value);
     if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;
-}
-
-// A TOML basic string: quotes, backslashes and control characters escaped.
-std::string QuotedText(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += {'\\', c};
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            quoted += fmt::format("\\u{:04X}", static_cast<unsigned char>(c));
-        else
-            quoted += c;
-    }
-    return quoted + "\"";
 }
 
 // Writes one table's keys, in the order its Describe names them.
@@ -253,7 +270,7 @@ engine::Result<GameSettings> ParseSettings(std::string_view text, std::string_vi
     }
     for (const auto& [name, node] : document)
         if (std::find(names.begin(), names.end(), name.str()) == names.end())
-            problems.Add(&node, fmt::format("{}: is not a table of the settings (they are {})", name.str(),
+            problems.Add(&node, fmt::format("{}: is not a table of the settings (they are {})", KeyText(name.str()),
                                             fmt::join(names, ", ")));
     if (!problems.Empty()) return engine::Result<GameSettings>::Failure(problems.Text());
     return settings;

@@ -1,16 +1,18 @@
 #pragma once
 // The settings file: TOML, one table per subsystem ([flow], [arena], ...), read at start-up into GameSettings.
 // The shipped file (content/data/settings.toml) is built into the game; `hero-arena --settings FILE` reads
-// another one instead. Every key is checked against its subsystem's Describe: an unknown table or key, a value of
-// the wrong type and a value out of range are each one line naming the file and the key,
+// another one instead, in which a key left out keeps its default. Every key is checked against its subsystem's
+// Describe: an unknown table or key, a value of the wrong type and a value out of range are each one line naming
+// the file, the line and the key,
 //
-//   settings.toml: arena.bridge_tilt_max: 95 is out of range 0..45
+//   mine.toml:4: flow.normalAttackRepeat: 99 is out of range 0..20
 //
 // and a file with any problem gives no settings at all (nothing of it is applied). Every problem found is reported,
 // in file order, one line each.
 //
 //   engine::Result<GameSettings> settings = LoadSettings(options.settingsFile);
-//   if (!settings) { PrintEachLine(settings.Message()); return 2; }
+//   if (!settings) return Refuse(settings.Message());   // hero-arena exits 2
+//   content::RegisterScenes(engine.scenes(), *settings);
 
 #include "content/settings/GameSettings.h"
 #include "engine/core/Status.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -98,11 +100,45 @@ TEST(Settings, EachBadValueIsOneLineNamingTheFileTheLineAndTheKey) {
          "my.toml:2: flow.minMaxPlayerSpeed: 60 is out of range 0..30"},
         {"vector component not a number", "[flow]\nminMaxPlayerSpeed = [2.0, true]\n",
          "my.toml:2: flow.minMaxPlayerSpeed: true is not a number"},
+        {"quoted key with a line break", "[flow]\n\"fast\\nClick\" = 1\n",
+         "my.toml:2: flow.\"fast\\u000AClick\": is not a setting"},
+        {"date for text", "[flow]\nheadDebug = 1979-05-27\n", "my.toml:2: flow.headDebug: a date or time is not text"},
+        {"long text cut short, on one line",
+         "[flow]\nisDebugMode = \"yes\\nyes yes yes yes yes yes yes yes yes yes\"\n",
+         "my.toml:2: flow.isDebugMode: \"yes\\u000Ayes yes yes yes yes yes yes yes yes \"... is not true or false"},
     };
     for (const Case& c : cases) {
         engine::Result<GameSettings> read = ParseSettings(c.text, "my.toml");
         ASSERT_FALSE(read) << c.what;
         EXPECT_EQ(read.Message(), c.message) << c.what;
+    }
+}
+
+// Whatever a damaged file holds, reading it gives settings or problem lines that each start with the file name:
+// never a crash, never a line break inside a problem.
+TEST(Settings, DamagedCopiesOfTheShippedFileNeverCrashTheReader) {
+    const std::string shipped(content::ShippedSettingsText());
+    const char bytes[] = {'=', '"', '[', ']', '\n', '#', '.', '-', '9', 'e', '\\', ',', '\0', '\xC3'};
+    uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int round = 0; round < 400; ++round) {
+        std::string text = shipped;
+        for (int edit = 0, edits = 1 + next() % 4; edit < edits; ++edit) {
+            const size_t at = next() % text.size();
+            switch (next() % 3) {
+                case 0: text[at] = bytes[next() % sizeof(bytes)]; break;
+                case 1: text.erase(at, 1 + next() % 8); break;
+                default: text.insert(at, 1, bytes[next() % sizeof(bytes)]); break;
+            }
+        }
+        engine::Result<GameSettings> read = ParseSettings(text, "damaged.toml");
+        if (read) continue;
+        size_t start = 0;
+        while (start <= read.Message().size()) {
+            const size_t end = std::min(read.Message().find('\n', start), read.Message().size());
+            EXPECT_TRUE(read.Message().compare(start, 12, "damaged.toml") == 0) << read.Message();
+            start = end + 1;
+        }
     }
 }
 

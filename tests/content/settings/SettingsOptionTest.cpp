@@ -22,7 +22,8 @@ struct SettingsOption : ::testing::Test {
 };
 
 TEST_F(SettingsOption, AMissingFileExitsTwoNamingTheFile) {
-    const test::Outcome run = test::RunHeroArena("--headless --frames 1 --settings missing.toml");
+    // Exactly as a player would type it: the settings are read before a window opens, so none does.
+    const test::Outcome run = test::RunHeroArena("--settings missing.toml", test::kNoDisplay);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.output, "hero-arena: missing.toml: cannot read the settings file (No such file or directory)\n");
 }
