@@ -51,15 +51,17 @@ engine::AnimatorControllerPtr HeroAnimatorController(const PlayerSettings& setti
         base.AddTransition("Idle", run).When(run, true);
         base.AddTransition(run, "Idle").When(run, false);
     }
+    // "CancelCombat" takes the hero back to locomotion, running again if the stick is still held. It is checked
+    // from any state and before the combat triggers: the end of one combat animation may still be pending when
+    // the next one is asked for, and must be used up first rather than cut the new one short.
+    for (const std::string& run : {Constants::ANIM_NEUTRALRUN, Constants::ANIM_NARUTORUN})
+        base.AddAnyStateTransition(run).OnTrigger(Constants::ANIM_CANCELCOMBAT).When(run, true);
+    base.AddAnyStateTransition("Idle").OnTrigger(Constants::ANIM_CANCELCOMBAT);
     for (const CombatClip& clip : HeroCombatClips()) {
         base.AddState(clip.name, clip.length * settings.combatSpeed, false)
             .AddEvent(clip.blow, "OnAnimationCombatStart")
             .AddEvent(clip.end, "OnAnimationCombatEnd");
         base.AddAnyStateTransition(clip.name).OnTrigger(clip.name);
-        // "CancelCombat" takes the hero back to locomotion, running again if the stick is still held.
-        for (const std::string& run : {Constants::ANIM_NEUTRALRUN, Constants::ANIM_NARUTORUN})
-            base.AddTransition(clip.name, run).OnTrigger(Constants::ANIM_CANCELCOMBAT).When(run, true);
-        base.AddTransition(clip.name, "Idle").OnTrigger(Constants::ANIM_CANCELCOMBAT);
     }
     // The hit reaction plays on a layer of its own, so it never cuts a combat animation short (whose end event
     // frees the combat loop).

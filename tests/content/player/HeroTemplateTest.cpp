@@ -129,6 +129,25 @@ TEST_F(Hero, ACombatAnimationSendsItsBlowThenItsEndAndTheHeroReturnsToIdle) {
     EXPECT_TRUE(animator.IsInState("Idle"));
 }
 
+TEST_F(Hero, ACombatAnimationStartedRightAfterTheLastOneEndedPlaysThroughItsBlowAndEnd) {
+    // The combat loop starts the next animation as soon as the last one has ended, while that one's
+    // "CancelCombat" may still be pending: it must not cut the new one short.
+    GameObject& h = StartGame(AnimeType::NARUTO, AnimeType::BLEACH, AnimeType::NARUTO);
+    auto& facade = *h.GetComponent<PlayerAnimatorController>();
+    std::vector<std::string> events;
+    int started = 0;
+    facade.OnAnimationCombatStartEvent.Add([&] { events.push_back("blow"); });
+    facade.OnAnimationCombatEndEvent.Add([&] {
+        events.push_back("end");
+        if (++started < 3) facade.SetCombatAnimation(Constants::ANIM_SWORDSLASH, -1.0f);
+    });
+    harness.Step(1);
+    facade.SetCombatAnimation(Constants::ANIM_SWORDSLASH, -1.0f);
+    harness.Step(180);
+    EXPECT_EQ(events, (std::vector<std::string>{"blow", "end", "blow", "end", "blow", "end"}));
+    EXPECT_FALSE(facade.isCombatBusy);
+}
+
 TEST_F(Hero, TheSetUpShowsTheChosenPiecesAndTheShirtsWeapon) {
     GameObject& h = StartGame(AnimeType::ONE_PIECE, AnimeType::BLEACH, AnimeType::KAKASHI);
     EXPECT_EQ(Shown(), (std::set<std::string>{"HEAD_ONE_PIECE", "SHIRT_BLEACH", "PANT_KAKASHI"}));
