@@ -88,24 +88,24 @@ TEST_F(LongClips, WithoutAnEndEventTheTimeLimitEndsTheCombatAnimationTheFirstFra
 TEST_F(HeroAnimation, LocomotionRequestsReachTheAnimatorOnlyOnAChangeOrWhenForced) {
     struct Step {
         const char* what;
-        void (PlayerAnimatorController::*request)(bool);
+        bool run;  // SetCharacterRun, else SetCharacterIdle
         bool force;
         bool before, after;  // "NeutralRun" before and after the request
     };
-    using Facade = PlayerAnimatorController;
     // The hero starts marked as running, so the first idle request always applies.
     const Step steps[] = {
-        {"first idle request applies", &Facade::SetCharacterIdle, false, true, false},
-        {"idle again changes nothing", &Facade::SetCharacterIdle, false, true, true},
-        {"forced idle applies", &Facade::SetCharacterIdle, true, true, false},
-        {"run from idle applies", &Facade::SetCharacterRun, false, false, true},
-        {"run again changes nothing", &Facade::SetCharacterRun, false, false, false},
-        {"forced run applies", &Facade::SetCharacterRun, true, false, true},
-        {"idle from running applies", &Facade::SetCharacterIdle, false, true, false},
+        {"first idle request applies", false, false, true, false},
+        {"idle again changes nothing", false, false, true, true},
+        {"forced idle applies", false, true, true, false},
+        {"run from idle applies", true, false, false, true},
+        {"run again changes nothing", true, false, false, false},
+        {"forced run applies", true, true, false, true},
+        {"idle from running applies", false, false, true, false},
     };
     for (const Step& s : steps) {
         animator.SetBool(Constants::ANIM_NEUTRALRUN, s.before);
-        (facade.*s.request)(s.force);
+        if (s.run) facade.SetCharacterRun(s.force);
+        else facade.SetCharacterIdle(s.force);
         EXPECT_EQ(animator.GetBool(Constants::ANIM_NEUTRALRUN), s.after) << s.what;
     }
 }
