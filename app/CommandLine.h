@@ -1,6 +1,7 @@
 #pragma once
 // The command line of hero-arena: options, their checks, and the one-line errors of bad ones.
 
+#include "app/autopilot/AutopilotOptions.h"
 #include "engine/core/Log.h"
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> replayFile;
+    autopilot::AutopilotOptions autopilot;
 };
 
 struct ParseResult {

@@ -1,6 +1,8 @@
 #include "app/Runtime.h"
 
 #include "app/FrameLoops.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/SceneView.h"
 #include "content/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -155,7 +157,7 @@ int Run(const Options& options) {
     engine::Application::isHeadless = headless;
 
     // Headless runs and screenshots are reproducible by default; a windowed run logs its seed so it can be replayed.
-    const bool repeatable = headless || options.screenshotFile.has_value();
+    const bool repeatable = headless || options.screenshotFile.has_value() || options.autopilot.on;
     uint64_t seed = options.seed.value_or(repeatable ? 0 : ClockSeed());
     float frameTime = options.frameTime;
     std::optional<int> frameBudget = options.frames;
@@ -215,6 +217,19 @@ int Run(const Options& options) {
     engine::Input::Use(&input);
     content::RegisterScenes(engine.scenes());
 
+    // The autopilot is the input: its hands make the frame's events, as a finger and a keyboard would.
+    std::unique_ptr<autopilot::Autopilot> pilot;
+    if (options.autopilot.on) {
+        autopilot::AutopilotSettings settings;
+        settings.runs = options.autopilot.runs;
+        settings.seed = seed;
+        settings.frameTime = frameTime;
+        settings.reportFile = options.autopilot.reportFile;
+        settings.gameScene = content::kGameScene;
+        pilot = std::make_unique<autopilot::Autopilot>(settings, std::make_unique<autopilot::SceneView>());
+        input.SetSource(&pilot->hands());
+    }
+
     LoopSettings loop;
     loop.firstScene = firstScene;
     loop.frameBudget = frameBudget;
@@ -225,9 +240,15 @@ int Run(const Options& options) {
     loop.screenshotFrame = options.screenshotFrame;
     loop.stats = options.stats;
     loop.stopRequested = &g_stopRequested;
+    loop.driver = pilot.get();
     int exitCode = headless ? RunHeadless(engine, loop)
                             : RunInWindow(engine, *display.window, *display.renderer,
                                           options.replayFile ? nullptr : &liveInput, loop);
+    if (pilot) {
+        const std::optional<std::string> stopped =
+            g_stopRequested ? std::optional<std::string>("stopped by a signal") : std::nullopt;
+        exitCode = std::max(exitCode, pilot->Finish(stopped));
+    }
     if (engine::InputFileResult closed = recorder.Close(); !closed) {
         engine::Log::Error("hero-arena: {0}", closed.message);
         exitCode = std::max(exitCode, 1);
