@@ -45,6 +45,14 @@ TEST(AutopilotOptions, RunCountsArePlainDecimalsFromOneToTheLimit) {
         {" 3", std::nullopt}, {"3 ", std::nullopt}, {"", std::nullopt},    {"99999999999", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(app::autopilot::ParseRunCount(c.text), c.expected) << "'" << c.text << "'";
+
+    // Seeds take the whole 64-bit range and not one more.
+    EXPECT_EQ(app::autopilot::ParsePlainDecimal("18446744073709551615", 0, UINT64_MAX), UINT64_MAX);
+    EXPECT_EQ(app::autopilot::ParsePlainDecimal("18446744073709551616", 0, UINT64_MAX), std::nullopt);
+    EXPECT_EQ(app::autopilot::ParsePlainDecimal("0", 0, UINT64_MAX), 0u);
+    const app::ParseResult seeded = Parse({"--headless", "--seed", "18446744073709551615"});
+    ASSERT_FALSE(seeded.exitCode) << seeded.output;
+    EXPECT_EQ(seeded.options.seed, UINT64_MAX);
 }
 
 TEST(AutopilotOptions, BadValuesAndCombinationsGiveOneLineNamingTheOptionAndExitCodeTwo) {
@@ -65,6 +73,9 @@ TEST(AutopilotOptions, BadValuesAndCombinationsGiveOneLineNamingTheOptionAndExit
         {{"--headless", "--autopilot", "--replay", "run.input"}, "--replay"},
         {{"--headless", "--autopilot", "--frames", "10"}, "--frames"},
         {{"--autopilot", "--screenshot", "s.png"}, "--screenshot"},
+        {{"--headless", "--autopilot", "--seed", "-1"}, "--seed"},
+        {{"--headless", "--autopilot", "--seed", "0x10"}, "--seed"},
+        {{"--headless", "--autopilot", "--seed", "18446744073709551616"}, "--seed"},
     };
     for (const Case& c : cases) {
         const app::ParseResult parsed = Parse(c.arguments);
