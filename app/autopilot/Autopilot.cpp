@@ -40,10 +40,9 @@ bool Autopilot::BeforeFrame() {
 
     // The frame just run may have ended the run: the screen shows it now.
     const RunState state = m_view->State();
-    const RunFacts facts = m_view->Facts();
-    if (facts.heroLife) {
-        if (m_lastLife && *facts.heroLife < *m_lastLife) m_run.damageTaken += *m_lastLife - *facts.heroLife;
-        m_lastLife = facts.heroLife;
+    if (const std::optional<float> life = m_view->HeroLife()) {
+        if (m_lastLife && *life < *m_lastLife) m_run.damageTaken += *m_lastLife - *life;  // refills are no damage
+        m_lastLife = life;
     }
     if (state == RunState::Won || state == RunState::Lost) {
         EndRun(state == RunState::Won ? RunResult::Win : RunResult::Lose);
@@ -72,31 +71,27 @@ void Autopilot::BeginRun() {
     m_runSeconds = 0.0;
     m_lastLife.reset();
     m_pilot.Reset();
+    m_view->BeginRun();
 }
 
 void Autopilot::EndRun(RunResult result) {
     m_bInRun = false;
     m_hands.LetGo();
-    const RunFacts facts = m_view->Facts();
+    m_run.facts = m_view->Facts();
     m_run.result = result;
     m_run.frames = m_runFrames;
     m_run.simSeconds = m_runSeconds;
-    m_run.arenas = facts.arenas;
-    m_run.arenaTypes = facts.arenaTypes;
-    m_run.themes = facts.themes;
-    m_run.mobsSpawned = facts.mobsSpawned;
-    m_run.mobsKilled = facts.mobsKilled;
-    m_run.cratesOpened = facts.cratesOpened;
     m_run.coins = std::max(0, engine::Prefs::GetInt(kKeyPlayerCoins, 0) - m_coinsBefore);
     m_run.playerLevelAfter = engine::Prefs::GetInt(kKeyPlayerLevel, 1);
     m_run.xpAfter = engine::Prefs::GetInt(kKeyPlayerXp, 0);
     m_report.runs.push_back(m_run);
 
     const RunRecord& r = m_run;
+    const RunFacts& f = r.facts;
     std::fprintf(m_settings.out, "%s\n",
                  fmt::format("run {}: {} after {:.1f} s ({} frames), {} arena{}{}, level {} -> {}, xp {}", r.index,
-                             RunResultName(r.result), r.simSeconds, r.frames, r.arenas, r.arenas == 1 ? "" : "s",
-                             r.arenaTypes.empty() ? "" : " (" + JoinTypes(r.arenaTypes) + ")", r.playerLevel,
+                             RunResultName(r.result), r.simSeconds, r.frames, f.arenas, f.arenas == 1 ? "" : "s",
+                             f.arenaTypes.empty() ? "" : " (" + JoinTypes(f.arenaTypes) + ")", r.playerLevel,
                              r.playerLevelAfter, r.xpAfter)
                      .c_str());
     std::fflush(m_settings.out);

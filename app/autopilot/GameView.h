@@ -2,11 +2,10 @@
 // GameView: what the autopilot reads of the running game, and nothing it could act through. The pilot decides
 // from it; the hands act through the input layer. SceneView reads the real scene; tests give fakes.
 
+#include "app/autopilot/Report.h"
 #include "engine/core/Math.h"
 
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -31,19 +30,6 @@ enum class RunState {
     Lost,  ///< the hero's life ran out
 };
 
-/// Figures of the run so far that the report carries and the screen (or the level's layout) shows.
-struct RunFacts {
-    int arenas = 0;
-    /// "circle" or "hexagon" per arena, in chain order.
-    std::vector<std::string> arenaTypes;
-    /// Slot name and theme name, in slot order (HEAD, SHIRT, PANT).
-    std::vector<std::pair<std::string, std::string>> themes;
-    int mobsSpawned = 0;
-    int mobsKilled = 0;
-    int cratesOpened = 0;
-    /// The hero's life now; nullopt without a hero.
-    std::optional<float> heroLife;
-};
 
 class GameView {
 public:
@@ -62,7 +48,12 @@ public:
     /// Centre (pixels from the bottom-left) of a button the player must press to go on, if one is shown.
     virtual std::optional<engine::Vector2> ButtonToPress() const = 0;
     virtual RunState State() const = 0;
+    /// The hero's life now; nullopt without a hero.
+    virtual std::optional<float> HeroLife() const = 0;
+    /// What the run has shown so far.
     virtual RunFacts Facts() const = 0;
+    /// A new run begins: counts start again.
+    virtual void BeginRun() {}
 };
 
 }  // namespace app::autopilot

@@ -29,17 +29,17 @@ nlohmann::ordered_json ToJson(const Report& report) {
     nlohmann::ordered_json runs = nlohmann::ordered_json::array();
     for (const RunRecord& run : report.runs) {
         nlohmann::ordered_json themes = nlohmann::ordered_json::object();
-        for (const auto& [slot, theme] : run.themes) themes[slot] = theme;
+        for (const auto& [slot, theme] : run.facts.themes) themes[slot] = theme;
         runs.push_back({
             {"index", run.index},
             {"player_level", run.playerLevel},
-            {"arenas", run.arenas},
-            {"arena_types", run.arenaTypes},
+            {"arenas", run.facts.arenas},
+            {"arena_types", run.facts.arenaTypes},
             {"themes", themes},
-            {"mobs_spawned", run.mobsSpawned},
-            {"mobs_killed", run.mobsKilled},
+            {"mobs_spawned", run.facts.mobsSpawned},
+            {"mobs_killed", run.facts.mobsKilled},
             {"coins", run.coins},
-            {"crates_opened", run.cratesOpened},
+            {"crates_opened", run.facts.cratesOpened},
             {"damage_taken", Tenths(run.damageTaken)},
             {"result", RunResultName(run.result)},
             {"sim_seconds", Tenths(run.simSeconds)},

@@ -28,13 +28,8 @@ enum class RunResult { Win, Lose, Timeout };
 /// "win", "lose", "timeout".
 std::string_view RunResultName(RunResult result);
 
-struct RunRecord {
-    int index = 0;
-    /// The stored player level when the run started, and after it ended.
-    int playerLevel = 1;
-    int playerLevelAfter = 1;
-    /// Experience within the level after the run.
-    int xpAfter = 0;
+/// What the game shows of a run: the level's layout, the outfit, and what happened in it.
+struct RunFacts {
     int arenas = 0;
     /// "circle" or "hexagon", one per arena in chain order.
     std::vector<std::string> arenaTypes;
@@ -42,9 +37,19 @@ struct RunRecord {
     std::vector<std::pair<std::string, std::string>> themes;
     int mobsSpawned = 0;
     int mobsKilled = 0;
+    int cratesOpened = 0;
+};
+
+struct RunRecord {
+    int index = 0;
+    /// The stored player level when the run started, and after it ended.
+    int playerLevel = 1;
+    int playerLevelAfter = 1;
+    /// Experience within the level after the run.
+    int xpAfter = 0;
+    RunFacts facts;
     /// Coins gained during the run.
     int coins = 0;
-    int cratesOpened = 0;
     /// Life lost, summed over the run.
     double damageTaken = 0.0;
     RunResult result = RunResult::Timeout;

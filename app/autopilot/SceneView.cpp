@@ -62,6 +62,8 @@ std::optional<engine::Vector2> SceneView::ButtonToPress() const { return std::nu
 
 RunState SceneView::State() const { return RunState::Playing; }
 
+std::optional<float> SceneView::HeroLife() const { return std::nullopt; }
+
 RunFacts SceneView::Facts() const { return {}; }
 
 }  // namespace app::autopilot

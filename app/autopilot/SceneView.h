@@ -16,6 +16,7 @@ public:
     std::vector<engine::Vector3> Mobs() const override;
     std::optional<engine::Vector2> ButtonToPress() const override;
     RunState State() const override;
+    std::optional<float> HeroLife() const override;
     RunFacts Facts() const override;
 };
 

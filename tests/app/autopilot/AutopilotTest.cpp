@@ -106,10 +106,10 @@ TEST_F(RunLoop, EndsEachRunOnItsResultOrTheTimeLimitAndLoadsTheSceneAgainBetween
     view->script = [](ScriptedView& v, int run, int frames) {
         v.state = RunState::Playing;
         v.facts = {};
-        v.facts.heroLife = 100.0f;
+        v.life = 100.0f;
         if (run == 0) {
             // Hit twice, refilled, hit again, then wins: the experience is stored at the win.
-            v.facts.heroLife = frames < 5 ? 100.0f : frames < 10 ? 60.0f : frames < 15 ? 100.0f : 90.0f;
+            v.life = frames < 5 ? 100.0f : frames < 10 ? 60.0f : frames < 15 ? 100.0f : 90.0f;
             v.facts.arenas = 1;
             v.facts.arenaTypes = {"circle"};
             if (frames >= 30) {
@@ -144,7 +144,7 @@ TEST_F(RunLoop, EndsEachRunOnItsResultOrTheTimeLimitAndLoadsTheSceneAgainBetween
         EXPECT_EQ(run.xpAfter, expected[i].xp) << i;
         EXPECT_EQ(run.playerLevel, 1) << i;
     }
-    EXPECT_EQ(report.runs[0].arenaTypes, std::vector<std::string>{"circle"});
+    EXPECT_EQ(report.runs[0].facts.arenaTypes, std::vector<std::string>{"circle"});
     EXPECT_EQ(report.seed, 7u);
     EXPECT_EQ(Printed(),
               "run 0: win after 0.5 s (30 frames), 1 arena (circle), level 1 -> 1, xp 100\n"

@@ -13,6 +13,7 @@ struct FakeView : app::autopilot::GameView {
     std::optional<engine::Vector2> button;
     app::autopilot::RunState state = app::autopilot::RunState::Playing;
     app::autopilot::RunFacts facts;
+    std::optional<float> life;
 
     std::optional<engine::Vector3> HeroPosition() const override { return hero; }
     const engine::Camera* ViewCamera() const override { return camera; }
@@ -21,6 +22,7 @@ struct FakeView : app::autopilot::GameView {
     std::vector<engine::Vector3> Mobs() const override { return mobs; }
     std::optional<engine::Vector2> ButtonToPress() const override { return button; }
     app::autopilot::RunState State() const override { return state; }
+    std::optional<float> HeroLife() const override { return life; }
     app::autopilot::RunFacts Facts() const override { return facts; }
 };
 
