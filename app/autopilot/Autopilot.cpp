@@ -39,6 +39,7 @@ bool Autopilot::BeforeFrame() {
     if (!m_bInRun) BeginRun();
 
     // The frame just run may have ended the run: the screen shows it now.
+    m_view->Observe();
     const RunState state = m_view->State();
     if (const std::optional<float> life = m_view->HeroLife()) {
         if (m_lastLife && *life < *m_lastLife) m_run.damageTaken += *m_lastLife - *life;  // refills are no damage

@@ -30,7 +30,6 @@ enum class RunState {
     Lost,  ///< the hero's life ran out
 };
 
-
 class GameView {
 public:
     virtual ~GameView() = default;
@@ -54,6 +53,8 @@ public:
     virtual RunFacts Facts() const = 0;
     /// A new run begins: counts start again.
     virtual void BeginRun() {}
+    /// Called once before every frame's decisions: a view that counts what it sees over a run looks now.
+    virtual void Observe() {}
 };
 
 }  // namespace app::autopilot
