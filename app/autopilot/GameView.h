@@ -4,6 +4,7 @@
 
 #include "app/autopilot/Report.h"
 #include "engine/core/Math.h"
+#include "engine/input/Key.h"
 
 #include <optional>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     virtual std::vector<engine::Vector3> Mobs() const = 0;
     /// Centre (pixels from the bottom-left) of a button the player must press to go on, if one is shown.
     virtual std::optional<engine::Vector2> ButtonToPress() const = 0;
+    /// A key the player presses to go on where no button shows the way (C leaves the crate panel).
+    virtual std::optional<engine::Key> KeyToPress() const { return std::nullopt; }
     virtual RunState State() const = 0;
     /// The hero's life now; nullopt without a hero.
     virtual std::optional<float> HeroLife() const = 0;

@@ -45,6 +45,7 @@ std::optional<Vector2> FreeTapPoint() {
 void Pilot::Reset() {
     m_lastAction = PilotAction::Wait;
     m_lastTap = -1e9f;
+    m_lastKey = -1e9f;
     m_goal.reset();
     m_detourUntil = -1.0f;
     m_detours = 0;
@@ -60,6 +61,16 @@ void Pilot::Think(const GameView& view, Hands& hands, float now) {
     if (const std::optional<Vector2> button = view.ButtonToPress()) {
         hands.Tap(*button);
         m_lastAction = PilotAction::PressButton;
+        return;
+    }
+    if (const std::optional<engine::Key> key = view.KeyToPress()) {
+        // Once a second: the game may take a moment to react, and a key held down is not pressed again.
+        hands.LetGo();
+        if (now - m_lastKey >= m_settings.keyInterval) {
+            hands.PressKey(*key);
+            m_lastKey = now;
+        }
+        m_lastAction = PilotAction::PressKey;
         return;
     }
     const std::optional<Vector3> hero = view.HeroPosition();

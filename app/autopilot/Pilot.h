@@ -1,6 +1,6 @@
 #pragma once
-// Pilot: decides, frame by frame, what a player would do with what the screen shows. It presses the button that
-// lets the run go on, fights the mobs that are out (runs up to the nearest, then stands and taps to add attacks;
+// Pilot: decides, frame by frame, what a player would do with what the screen shows. It presses the button (or
+// the key) that lets the run go on, fights the mobs that are out (runs up to the nearest, then stands and taps to add attacks;
 // the hero targets and strikes by itself), and otherwise runs to the next goal the view shows. When running gets
 // it no nearer for a while (a wall, a gate post), it tries sideways for a moment, one side then the other.
 //
@@ -26,10 +26,12 @@ struct PilotSettings {
     float progressStep = 0.5f;
     /// Seconds spent going sideways.
     float detourSeconds = 0.6f;
+    /// Seconds between presses of a key the view asks for.
+    float keyInterval = 1.0f;
 };
 
 /// What the pilot did last, for tests and the log.
-enum class PilotAction { Wait, PressButton, Fight, Chase, Walk, Detour };
+enum class PilotAction { Wait, PressButton, PressKey, Fight, Chase, Walk, Detour };
 
 class Pilot {
 public:
@@ -50,6 +52,7 @@ private:
     PilotSettings m_settings;
     PilotAction m_lastAction = PilotAction::Wait;
     float m_lastTap = -1e9f;
+    float m_lastKey = -1e9f;
     // Progress towards the goal being walked to.
     std::optional<engine::Vector3> m_goal;
     float m_bestDistance = 0.0f;

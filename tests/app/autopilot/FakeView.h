@@ -11,6 +11,7 @@ struct FakeView : app::autopilot::GameView {
     std::optional<app::autopilot::Goal> goal;
     std::vector<engine::Vector3> mobs;
     std::optional<engine::Vector2> button;
+    std::optional<engine::Key> key;
     app::autopilot::RunState state = app::autopilot::RunState::Playing;
     app::autopilot::RunFacts facts;
     std::optional<float> life;
@@ -21,6 +22,7 @@ struct FakeView : app::autopilot::GameView {
     std::optional<app::autopilot::Goal> NextGoal() const override { return goal; }
     std::vector<engine::Vector3> Mobs() const override { return mobs; }
     std::optional<engine::Vector2> ButtonToPress() const override { return button; }
+    std::optional<engine::Key> KeyToPress() const override { return key; }
     app::autopilot::RunState State() const override { return state; }
     std::optional<float> HeroLife() const override { return life; }
     app::autopilot::RunFacts Facts() const override { return facts; }

@@ -1,5 +1,5 @@
 // The pilot's decisions, frame by frame, from views set by hand, acted out by the real hands on a real stick: it
-// runs towards the goal, presses a shown button first, chases far mobs and stands and taps by near ones, tries
+// runs towards the goal, presses a shown button (or the key asked for) first, chases far mobs and stands and taps by near ones, tries
 // each side in turn when running gets it no nearer, and lets go once the run is over.
 #include "app/autopilot/Pilot.h"
 
@@ -58,6 +58,20 @@ TEST_F(Piloting, RunsTowardsTheGoalAndPressesAShownButtonFirst) {
     Fly(4);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(stick->isHeld()) << "and runs on";
+}
+
+TEST_F(Piloting, PressesTheKeyAskedForOnceASecondWithTheFingerOffTheStick) {
+    view.goal = Goal{Goal::Kind::Detector, {10.0f, 0.0f, 0.0f}};
+    Fly(3);
+    view.key = Key::C;  // a panel that only a key leaves
+    int presses = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Fly(1);
+        presses += Input::GetKeyDown(Key::C);
+    }
+    EXPECT_EQ(pilot.lastAction(), PilotAction::PressKey);
+    EXPECT_EQ(presses, 3);  // at 0, 1 and 2 seconds
+    EXPECT_FALSE(stick->isHeld());
 }
 
 TEST_F(Piloting, ChasesAFarMobAndStandsAndTapsByANearOne) {
