@@ -241,9 +241,12 @@ int Run(const Options& options) {
     loop.stats = options.stats;
     loop.stopRequested = &g_stopRequested;
     loop.driver = pilot.get();
-    int exitCode = headless ? RunHeadless(engine, loop)
-                            : RunInWindow(engine, *display.window, *display.renderer,
-                                          options.replayFile ? nullptr : &liveInput, loop);
+    auto runFrames = [&] {
+        return headless ? RunHeadless(engine, loop)
+                        : RunInWindow(engine, *display.window, *display.renderer,
+                                      options.replayFile ? nullptr : &liveInput, loop);
+    };
+    int exitCode = pilot ? pilot->Play(runFrames) : runFrames();
     if (pilot) {
         const std::optional<std::string> stopped =
             g_stopRequested ? std::optional<std::string>("stopped by a signal") : std::nullopt;

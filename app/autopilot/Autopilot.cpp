@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <string_view>
 #include <utility>
 
@@ -61,6 +62,18 @@ bool Autopilot::BeforeFrame() {
 }
 
 void Autopilot::AfterFrame(double wallSeconds) { m_frameCost.Add(wallSeconds); }
+
+int Autopilot::Play(const std::function<int()>& frames) {
+    try {
+        return frames();
+    } catch (const std::exception& e) {
+        m_failure = fmt::format("the game failed: {}", e.what());
+    } catch (...) {
+        m_failure = "the game failed";
+    }
+    engine::Log::Error("hero-arena: {0}", *m_failure);
+    return 1;
+}
 
 void Autopilot::BeginRun() {
     m_bInRun = true;
@@ -124,7 +137,8 @@ void Autopilot::UpdateTimes() {
 }
 
 int Autopilot::Finish(const std::optional<std::string>& stoppedBy) {
-    if (!m_bDone) m_report.error = fmt::format("{} during run {}", stoppedBy.value_or("stopped"), m_report.runs.size());
+    const std::optional<std::string> reason = m_failure ? m_failure : stoppedBy;
+    if (!m_bDone) m_report.error = fmt::format("{} during run {}", reason.value_or("stopped"), m_report.runs.size());
     m_bDone = true;
     if (m_bReportFailed) return 1;
     return WriteReportNow() ? 0 : 1;

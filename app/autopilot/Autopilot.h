@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,11 @@ public:
     bool BeforeFrame() override;
     void AfterFrame(double wallSeconds) override;
 
+    /// Runs `frames` (the frame loop, which drives this autopilot) and returns its exit code. Should the game fail
+    /// with an exception, the failure is logged and kept for the report, and the code is 1: the report is still
+    /// written by Finish.
+    int Play(const std::function<int()>& frames);
+
     /// Writes the report once more with the final wall time. When runs are missing, its "error" says so, with
     /// `stoppedBy` ("stopped by a signal") as the reason. Returns the exit code: 0, or 1 when the report could not
     /// be written (the logged line names the file).
@@ -81,6 +87,7 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 
     bool m_bDone = false;
+    std::optional<std::string> m_failure;  // what broke the frame loop, if something did
     bool m_bReportFailed = false;
     bool m_bInRun = false;  // false between a run's end and the next run's first frame
     RunRecord m_run;

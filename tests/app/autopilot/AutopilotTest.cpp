@@ -1,7 +1,8 @@
 // The run loop against a stand-in game: runs end when the view shows a win or a loss, or at the time limit;
 // each run gets its line and its record (frames, game time, stored level and experience, life lost), the scene
 // is loaded again between runs, and the report is rewritten after every run. A report that cannot be written
-// stops the runs, names the file and gives exit code 1; runs cut short are said to be missing.
+// stops the runs, names the file and gives exit code 1; runs cut short (a signal, a failing game) are said to be
+// missing, with the reason.
 #include "app/autopilot/Autopilot.h"
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -170,6 +172,24 @@ TEST_F(RunLoop, RewritesTheReportAfterEveryRunAndSaysWhichRunsAreMissingWhenStop
     EXPECT_EQ(json["runs"].size(), 2u);
     EXPECT_EQ(json["error"], "stopped by a signal during run 2");
     EXPECT_EQ(json["seed"], 7);
+}
+
+TEST_F(RunLoop, AGameThatFailsMidRunStillGetsItsReportWithTheReason) {
+    AutopilotSettings settings = Settings(3);
+    settings.reportFile = folder / "r.json";
+    Autopilot autopilot(settings, std::make_unique<test::FakeView>());
+    const int code = autopilot.Play([&] {
+        Play(autopilot, 121 + 30);  // one run and a part of the next
+        throw std::runtime_error("a builder broke");
+        return 0;
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(autopilot.Finish(), 0);
+    std::ifstream written(*settings.reportFile);
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(written);
+    EXPECT_EQ(json["runs"].size(), 1u);
+    EXPECT_EQ(json["error"], "the game failed: a builder broke during run 1");
+    EXPECT_TRUE(harness.log.Contains(engine::LogLevel::Error, "hero-arena: the game failed: a builder broke"));
 }
 
 TEST_F(RunLoop, AReportThatCannotBeWrittenStopsTheRunsNamesTheFileAndGivesExitCodeOne) {
