@@ -220,13 +220,13 @@ int Run(const Options& options) {
     // The autopilot is the input: its hands make the frame's events, as a finger and a keyboard would.
     std::unique_ptr<autopilot::Autopilot> pilot;
     if (options.autopilot.on) {
-        autopilot::AutopilotSettings settings;
-        settings.runs = options.autopilot.runs;
-        settings.seed = seed;
-        settings.frameTime = frameTime;
-        settings.reportFile = options.autopilot.reportFile;
-        settings.gameScene = content::kGameScene;
-        pilot = std::make_unique<autopilot::Autopilot>(settings, std::make_unique<autopilot::SceneView>());
+        autopilot::AutopilotSettings runs;
+        runs.runs = options.autopilot.runs;
+        runs.seed = seed;
+        runs.frameTime = frameTime;
+        runs.reportFile = options.autopilot.reportFile;
+        runs.gameScene = content::kGameScene;
+        pilot = std::make_unique<autopilot::Autopilot>(runs, std::make_unique<autopilot::SceneView>());
         input.SetSource(&pilot->hands());
     }
 
