@@ -1,6 +1,7 @@
 #include "content/settings/SettingsLoader.h"
 
 #include "content/settings/SettingsTable.h"
+#include "engine/core/Log.h"
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
@@ -250,7 +251,8 @@ engine::Result<GameSettings> ParseSettings(std::string_view text, std::string_vi
     } catch (const toml::parse_error& error) {
         // The file is not TOML at all: one line with the place the parser stopped.
         return engine::Result<GameSettings>::Failure(fmt::format("{}:{}:{}: {}", fileName, error.source().begin.line,
-                                                                 error.source().begin.column, error.description()));
+                                                                 error.source().begin.column,
+                                                                 engine::Printable(error.description())));
     }
 
     GameSettings settings;

@@ -18,9 +18,9 @@ enum class LogLevel { Info, Warning, Error, Off };
 bool ParseLogLevel(std::string_view text, LogLevel& out);
 std::string_view LogLevelName(LogLevel level);
 
-/// `text` as a log line or a refusal can quote it: control bytes, the backslash and `quote` are shown as \xNN, so
-/// whatever a file or a caller holds prints as plain text on one line.
-std::string Printable(std::string_view text, char quote);
+/// `text` as a log line or a refusal can quote it: control bytes, the backslash and `quote` (the caller's quote mark,
+/// if any) are shown as \xNN, so whatever a file or a caller holds prints as plain text on one line.
+std::string Printable(std::string_view text, char quote = '\0');
 
 struct LogLine {
     LogLevel level;

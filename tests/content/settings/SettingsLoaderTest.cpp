@@ -147,10 +147,16 @@ TEST(Settings, DamagedCopiesOfTheShippedFileNeverCrashTheReader) {
 }
 
 TEST(Settings, AFileThatIsNotTomlIsOneLineWithWhereTheReadingStopped) {
-    engine::Result<GameSettings> read = ParseSettings("[flow]\nfastClickTime = \n", "broken.toml");
-    ASSERT_FALSE(read);
-    EXPECT_TRUE(read.Message().starts_with("broken.toml:2:")) << read.Message();
-    EXPECT_EQ(read.Message().find('\n'), std::string::npos) << read.Message();
+    const char* const texts[] = {
+        "[flow]\nfastClickTime = \n",
+        "[flow]\nfastClickTime = fal\n",  // the parser's own message quotes the line break it saw
+    };
+    for (const char* text : texts) {
+        engine::Result<GameSettings> read = ParseSettings(text, "broken.toml");
+        ASSERT_FALSE(read) << text;
+        EXPECT_TRUE(read.Message().starts_with("broken.toml:2:")) << read.Message();
+        EXPECT_EQ(read.Message().find('\n'), std::string::npos) << read.Message();
+    }
 }
 
 TEST(Settings, EveryProblemIsReportedInFileOrderAndNothingOfTheFileIsApplied) {
