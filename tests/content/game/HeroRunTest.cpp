@@ -1,0 +1,214 @@
+// A run of the scene "Game" as the boot scene opens it on a fresh data folder, with the shipped settings (a run
+// at once with the debug themes), played only through the input layer: the pointer goes down in the lower half of
+// the screen and drags the joystick, and the hero runs where the stick points.
+#include "content/Scenes.h"
+#include "content/game/BuildUI.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/VirtualJoystick.h"
+#include "game/arena/Arena.h"
+#include "game/arena/Crate.h"
+#include "game/arena/Gate.h"
+#include "game/arena/StartArena.h"
+#include "game/arena/ZoneDetector.h"
+#include "game/combat/PlayerCombat.h"
+#include "game/flow/GameManager.h"
+#include "game/lab/ClothManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerWeapon.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <functional>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using AnimeType = Constants::AnimeType;
+using ClothType = Constants::ClothType;
+
+// Where the thumb goes down: the middle of the lower half of the portrait screen.
+constexpr Vector2 kThumb{270.0f, 240.0f};
+
+struct HeroRun : gametest::GameFixture {
+    test::TempFolder folder;
+    std::unique_ptr<engine::KeyValueStore> saved;
+
+    HeroRun() {
+        engine::OpenResult opened = engine::KeyValueStore::Open(folder / "prefs.sqlite");
+        saved = std::move(opened.store);
+        engine::Prefs::Use(saved.get());
+        content::RegisterScenes(harness.engine.scenes());
+        EXPECT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
+        harness.Step(3);  // Boot's frame, then Game's build, its starts and the run's first frame
+    }
+    ~HeroRun() override { PlayerManager::gameOver = nullptr; }
+
+    GameManager& game() { return *GameManager::Instance(); }
+    GameObject& hero() { return *game().player; }
+    LevelManager& level() { return *LevelManager::Instance(); }
+    engine::VirtualJoystick& stick() { return *game().variableJoystick; }
+    Vector3 heroAt() { return hero().transform().position(); }
+    static int NextFrame() { return engine::Time::frameCount + 1; }
+
+    // Holds the stick and aims it, every frame, from the hero towards `goal` on the ground plane, until `done`
+    // holds or `frames` frames have run; then lets go. Every frame the hero must stand on the navigation surface.
+    // Returns the frames run.
+    int Steer(const std::function<Vector3()>& goal, const std::function<bool()>& done, int frames) {
+        script.PressAt(NextFrame(), kThumb);
+        harness.Step(1);
+        int ran = 0;
+        for (; ran < frames && !done(); ++ran) {
+            Vector3 to = goal() - heroAt();
+            const Vector2 flat{to.x, to.z};
+            const Vector2 aim = glm::length(flat) > 1e-3f ? flat / glm::length(flat) : Vector2(0.0f);
+            script.MoveAt(NextFrame(), kThumb + aim * stick().radius);  // full deflection
+            harness.Step(1);
+            if (auto* agent = hero().GetComponent<engine::NavigationAgent>()) {
+                EXPECT_TRUE(agent->isOnSurface()) << "off the surface at frame " << ran;
+            }
+        }
+        script.ReleaseAt(NextFrame(), kThumb);
+        harness.Step(1);
+        return ran;
+    }
+    int SteerInto(const ZoneDetector& detector, int frames = 60 * 20) {
+        engine::Ref<const ZoneDetector> target(detector);
+        const Vector3 at = detector.transform().position();
+        return Steer([at] { return at; }, [target] { return !target; }, frames);
+    }
+
+    // A piece is worn when a renderer of its object or of a direct child is on.
+    static bool Worn(const ClothData& piece) {
+        auto shows = [](const GameObject& object) {
+            const auto* skinned = object.GetComponent<engine::SkinnedMeshRenderer>();
+            const auto* mesh = object.GetComponent<engine::MeshRenderer>();
+            return (skinned && skinned->enabled()) || (mesh && mesh->enabled());
+        };
+        const engine::Transform& t = piece.transform();
+        bool worn = shows(piece.gameObject());
+        for (int i = 0; i < t.childCount(); ++i) worn = worn || shows(t.GetChild(i).gameObject());
+        return worn;
+    }
+};
+
+TEST_F(HeroRun, TheHeroIsDressedArmedAndAtFullLifeByTheDebugThemes) {
+    ASSERT_TRUE(game().player);
+    const AnimeType theme = game().bodyDebug;
+    ASSERT_EQ(theme, AnimeType::DRAGONBALL);
+
+    const ClothManager& clothes = *hero().GetComponent<ClothManager>();
+    for (ClothType slot : {ClothType::HEAD, ClothType::SHIRT, ClothType::PANT}) {
+        SCOPED_TRACE(int(slot));
+        int worn = 0;
+        for (const auto& piece : clothes.GetAllClothesByClothType(slot)) {
+            if (!Worn(*piece)) continue;
+            ++worn;
+            EXPECT_EQ(piece->AnimeType, theme) << piece->idCloth;
+        }
+        EXPECT_EQ(worn, 1);
+    }
+
+    for (const Weapon& weapon : hero().GetComponent<PlayerWeapon>()->ListWeapons) {
+        const bool shown = weapon.rightWeaponObject && weapon.rightWeaponObject->activeSelf();
+        EXPECT_EQ(shown, weapon.AnimeType == theme) << Constants::ToString(weapon.AnimeType);
+    }
+    const PlayerCombat& combat = *game().playerCombat;
+    EXPECT_TRUE(combat.normalAttack);
+    EXPECT_TRUE(combat.specialAttack);
+    EXPECT_TRUE(game().playerController);
+    EXPECT_TRUE(game().playerConfigurator);
+
+    // The run's themes stay the manager's once it has started, and the hero starts at full life.
+    PlayerManager& player = *PlayerManager::Instance();
+    EXPECT_EQ(player.GetHeadAnim(), theme);
+    EXPECT_EQ(player.GetBodyAnim(), theme);
+    EXPECT_EQ(player.GetPantsAnim(), theme);
+    EXPECT_GE(player.GetLife(), 100.0f);
+    EXPECT_FLOAT_EQ(player.GetPercentLife(), 1.0f);
+    EXPECT_EQ(stick().gameObject().name, content::kVirtualJoystick);
+    EXPECT_EQ(&stick().transform().parent()->gameObject(), GameObject::Find(content::kCanvasGame));
+}
+
+TEST_F(HeroRun, ADragRunsTheHeroWhereTheStickPointsAndReleasingStandsIt) {
+    struct Case {
+        const char* name;
+        Vector2 deflection;
+        Vector3 way;  // expected direction of travel on the ground
+    };
+    for (const Case& k : {Case{"up: world +z", {0.0f, 1.0f}, {0.0f, 0.0f, 1.0f}},
+                          Case{"right: world +x", {1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
+                          Case{"inside the dead zone: nowhere", {0.05f, 0.0f}, {0.0f, 0.0f, 0.0f}}}) {
+        SCOPED_TRACE(k.name);
+        const Vector3 from = heroAt();
+        script.PressAt(NextFrame(), kThumb);
+        script.MoveAt(NextFrame() + 1, kThumb + k.deflection * stick().radius);
+        harness.Step(20);
+        const Vector3 moved = heroAt() - from;
+        const float along = glm::dot(moved, k.way);
+        if (glm::length(k.way) > 0.0f) {
+            EXPECT_GT(along, 1.0f) << "a run ramping up from 2 units a second";
+        }
+        EXPECT_NEAR(glm::length(moved - k.way * along), 0.0f, 0.05f) << "and nowhere else";
+        EXPECT_TRUE(hero().GetComponent<engine::NavigationAgent>()->isOnSurface());
+        script.ReleaseAt(NextFrame(), kThumb);
+        harness.Step(2);
+        const Vector3 released = heroAt();
+        harness.Step(10);
+        EXPECT_NEAR(glm::length(heroAt() - released), 0.0f, 1e-4f) << "let go, the hero stands";
+    }
+}
+
+TEST_F(HeroRun, TheStartZonesCrateHoldsTheHeroOnlyWhileItsLidTurns) {
+    engine::Ref<Crate> crate = level().startArena()->crate();
+    ASSERT_TRUE(crate);
+    const Vector3 at = crate->transform().position();
+    const int frames = Steer([at] { return at; }, [&] { return crate->isOpen; }, 60 * 10);
+    ASSERT_TRUE(crate->isOpen) << "not reached in " << frames << " frames";
+    PlayerMovement& movement = *hero().GetComponent<PlayerMovement>();
+    EXPECT_TRUE(movement.controlsAreFreezed);
+    harness.Step(int(Crate::kLidDuration / 0.02f) - 2);
+    EXPECT_TRUE(movement.controlsAreFreezed) << "held while the lid turns";
+    harness.Step(4);
+    EXPECT_FALSE(movement.controlsAreFreezed) << "and let go once it is open";
+    // And the stick runs the hero again.
+    const Vector3 from = heroAt();
+    Steer([from] { return from + Vector3(0.0f, 0.0f, -10.0f); }, [] { return false; }, 20);
+    EXPECT_GT(glm::length(heroAt() - from), 0.5f);
+}
+
+TEST_F(HeroRun, EnteringTheStartZoneOpensTheFirstArenaWhoseShutEntryThenHoldsTheHeroIn) {
+    Arena& arena = *level().arenas().front();
+    Gate& entry = *arena.entryGate();
+    EXPECT_TRUE(entry.gameObject().activeSelf()) << "shut until the start zone is entered";
+
+    SteerInto(*level().startArena()->zoneDetector);
+    EXPECT_FALSE(level().startArena()->zoneDetector) << "the start zone's detector fired";
+    EXPECT_FALSE(entry.gameObject().activeSelf()) << "the first arena's entry opened";
+    ASSERT_TRUE(arena.mobsSpawnDetector());
+    EXPECT_TRUE(arena.mobsSpawnDetector()->mainCollider()->enabled());
+
+    SteerInto(*arena.mobsSpawnDetector());
+    EXPECT_FALSE(arena.mobsSpawnDetector()) << "the arena's spawn detector fired";
+    EXPECT_TRUE(entry.gameObject().activeSelf()) << "the entry shut behind the hero";
+
+    // Back towards the start zone: the shut gate holds the hero on the arena's side.
+    const Vector3 gate = entry.transform().position();
+    const Vector3 inward = arena.transform().position() - gate;
+    const Vector3 back = gate - inward;
+    float closest = 1e9f;
+    Steer([back] { return back; },
+          [&] {
+              closest = std::min(closest, glm::dot(heroAt() - gate, glm::normalize(inward)));
+              return false;
+          },
+          60 * 3);
+    EXPECT_GT(closest, 0.0f) << "the hero got past the shut gate";
+}
+
+}  // namespace
