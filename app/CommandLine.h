@@ -1,6 +1,7 @@
 #pragma once
 // The command line of hero-arena: options, their checks, and the one-line errors of bad ones.
 
+#include "app/autopilot/AutopilotOptions.h"
 #include "engine/core/Log.h"
 
 #include <cstdint>
@@ -32,6 +33,7 @@ struct Options {
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> replayFile;
     std::optional<std::filesystem::path> settingsFile;  // tuning values (default: the shipped settings.toml)
+    autopilot::AutopilotOptions autopilot;
 };
 
 struct ParseResult {

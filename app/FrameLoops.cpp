@@ -65,7 +65,8 @@ private:
 bool ShouldRun(engine::Engine& engine, const LoopSettings& settings, int frames) {
     if (engine.quitRequested()) return false;
     if (settings.stopRequested && *settings.stopRequested) return false;
-    return !settings.frameBudget || frames < *settings.frameBudget;
+    if (settings.frameBudget && frames >= *settings.frameBudget) return false;
+    return !settings.driver || settings.driver->BeforeFrame();
 }
 
 void ReportStop(const LoopSettings& settings, int frames) {
@@ -82,7 +83,7 @@ int RunHeadless(engine::Engine& engine, const LoopSettings& settings) {
     StatsPrinter stats(settings.stats);
     int frames = 0;
     while (ShouldRun(engine, settings, frames)) {
-        if (!settings.stats) {
+        if (!settings.stats && !settings.driver) {
             engine.RunFrame(settings.frameTime);
             ++frames;
             continue;
@@ -91,7 +92,9 @@ int RunHeadless(engine::Engine& engine, const LoopSettings& settings) {
         const auto start = std::chrono::steady_clock::now();
         engine.RunFrame(settings.frameTime);
         ++frames;
-        stats.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        stats.Add(seconds);
+        if (settings.driver) settings.driver->AfterFrame(seconds);
     }
     ReportStop(settings, frames);
     stats.Finish();
@@ -140,6 +143,7 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
                                       c.drawCalls, c.meshes, c.particles, c.shadows, c.graphics);
         }
         stats.Add(clock.Elapsed());  // the frame's own work: its update, its drawing and handing it over
+        if (settings.driver) settings.driver->AfterFrame(clock.Elapsed());
         if (shot) break;
         if (paced) clock.WaitForNextFrame();
     }

@@ -16,6 +16,16 @@ class Window;
 
 namespace app {
 
+/// Drives a run that decides for itself when it is over (the autopilot): asked before every frame whether to run
+/// it, and told after it how long the frame's own work took on the wall clock.
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+    /// False: stop before this frame.
+    virtual bool BeforeFrame() = 0;
+    virtual void AfterFrame(double wallSeconds) = 0;
+};
+
 struct LoopSettings {
     /// The scene loaded before the first frame.
     int firstScene = 0;
@@ -32,6 +42,8 @@ struct LoopSettings {
     bool stats = false;
     /// Set from a signal handler; the loop stops after the frame it is in.
     const std::atomic<bool>* stopRequested = nullptr;
+    /// Not owned; nullptr: none.
+    FrameDriver* driver = nullptr;
 };
 
 /// Loads the first scene and runs frames with the null renderer; returns the process exit code.

@@ -1,6 +1,8 @@
 #include "app/Runtime.h"
 
 #include "app/FrameLoops.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/SceneView.h"
 #include "content/Scenes.h"
 #include "content/settings/SettingsLoader.h"
 #include "engine/core/Application.h"
@@ -153,7 +155,7 @@ int Run(const Options& options) {
     //
     // Headless runs and screenshots are reproducible by default; a windowed run logs its seed so it can be replayed.
     std::optional<uint64_t> seed = options.seed;
-    if (!seed && (options.headless || options.screenshotFile)) seed = 0;
+    if (!seed && (options.headless || options.screenshotFile || options.autopilot.on)) seed = 0;
     float frameTime = options.frameTime;
     std::optional<int> frameBudget = options.frames;
 
@@ -195,8 +197,9 @@ int Run(const Options& options) {
     const bool headless = !display.window;
     engine::Application::isHeadless = headless;
     if (!seed) seed = headless ? 0 : ClockSeed();
-    // A run that must repeat: headless, a screenshot, recorded or replayed.
-    const bool repeatable = headless || options.screenshotFile || options.recordFile || options.replayFile;
+    // A run that must repeat: headless, a screenshot, recorded, replayed or played by the autopilot.
+    const bool repeatable =
+        headless || options.screenshotFile || options.recordFile || options.replayFile || options.autopilot.on;
 
     if (!dataFolder) {
         engine::Log::Warning("hero-arena: no data folder ({0})", folderProblem);
@@ -229,6 +232,19 @@ int Run(const Options& options) {
     engine::Input::Use(&input);
     content::RegisterScenes(engine.scenes(), *settings);
 
+    // The autopilot is the input: its hands make the frame's events, as a finger and a keyboard would.
+    std::unique_ptr<autopilot::Autopilot> pilot;
+    if (options.autopilot.on) {
+        autopilot::AutopilotSettings runs;
+        runs.runs = options.autopilot.runs;
+        runs.seed = *seed;
+        runs.frameTime = frameTime;
+        runs.reportFile = options.autopilot.reportFile;
+        runs.gameScene = content::kGameScene;
+        pilot = std::make_unique<autopilot::Autopilot>(runs, std::make_unique<autopilot::SceneView>());
+        input.SetSource(&pilot->hands());
+    }
+
     LoopSettings loop;
     loop.firstScene = firstScene;
     loop.frameBudget = frameBudget;
@@ -239,9 +255,18 @@ int Run(const Options& options) {
     loop.screenshotFrame = options.screenshotFrame;
     loop.stats = options.stats;
     loop.stopRequested = &g_stopRequested;
-    int exitCode = headless ? RunHeadless(engine, loop)
-                            : RunInWindow(engine, *display.window, *display.renderer,
-                                          options.replayFile ? nullptr : &liveInput, loop);
+    loop.driver = pilot.get();
+    auto runFrames = [&] {
+        return headless ? RunHeadless(engine, loop)
+                        : RunInWindow(engine, *display.window, *display.renderer,
+                                      options.replayFile ? nullptr : &liveInput, loop);
+    };
+    int exitCode = pilot ? pilot->Play(runFrames) : runFrames();
+    if (pilot) {
+        const std::optional<std::string> stopped =
+            g_stopRequested ? std::optional<std::string>("stopped by a signal") : std::nullopt;
+        exitCode = std::max(exitCode, pilot->Finish(stopped));
+    }
     if (engine::Status closed = recorder.Close(); !closed) {
         engine::Log::Error("hero-arena: {0}", closed.Message());
         exitCode = std::max(exitCode, 1);

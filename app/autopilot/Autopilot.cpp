@@ -1,0 +1,147 @@
+#include "app/autopilot/Autopilot.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/Prefs.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+namespace app::autopilot {
+namespace {
+
+// The stored progress the report shows, read as the lab and the win screen read it.
+constexpr std::string_view kKeyPlayerLevel = "PLAYER_LEVEL";
+constexpr std::string_view kKeyPlayerXp = "PLAYER_XP";
+constexpr std::string_view kKeyPlayerCoins = "PLAYER_COINS";
+
+std::string JoinTypes(const std::vector<std::string>& types) {
+    std::string joined;
+    for (const std::string& type : types) joined += (joined.empty() ? "" : ", ") + type;
+    return joined;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(AutopilotSettings settings, std::unique_ptr<GameView> view)
+    : m_settings(std::move(settings)),
+      m_view(std::move(view)),
+      m_pilot(m_settings.pilot),
+      m_frameCost(size_t(std::max(m_settings.runs, 1)) * 4096) {
+    m_report.seed = m_settings.seed;
+}
+
+bool Autopilot::BeforeFrame() {
+    if (m_bDone) return false;
+    if (!m_bInRun) BeginRun();
+
+    // The frame just run may have ended the run: the screen shows it now.
+    m_view->Observe();
+    const RunState state = m_view->State();
+    if (const std::optional<float> life = m_view->HeroLife()) {
+        if (m_lastLife && *life < *m_lastLife) m_run.damageTaken += *m_lastLife - *life;  // refills are no damage
+        m_lastLife = life;
+    }
+    if (state == RunState::Won || state == RunState::Lost) {
+        EndRun(state == RunState::Won ? RunResult::Win : RunResult::Lose);
+        return !m_bDone;
+    }
+    if (m_runSeconds >= m_settings.timeoutSeconds) {
+        EndRun(RunResult::Timeout);
+        return !m_bDone;
+    }
+
+    m_pilot.Think(*m_view, m_hands, float(m_runSeconds));
+    ++m_runFrames;
+    m_runSeconds += m_settings.frameTime;
+    return true;
+}
+
+void Autopilot::AfterFrame(double wallSeconds) { m_frameCost.Add(wallSeconds); }
+
+int Autopilot::Play(const std::function<int()>& frames) {
+    try {
+        return frames();
+    } catch (const std::exception& e) {
+        m_failure = fmt::format("the game failed: {}", e.what());
+    } catch (...) {
+        m_failure = "the game failed";
+    }
+    engine::Log::Error("hero-arena: {0}", *m_failure);
+    return 1;
+}
+
+void Autopilot::BeginRun() {
+    m_bInRun = true;
+    m_run = RunRecord{};
+    m_run.index = int(m_report.runs.size());
+    m_run.playerLevel = engine::Prefs::GetInt(kKeyPlayerLevel, 1);
+    m_coinsBefore = engine::Prefs::GetInt(kKeyPlayerCoins, 0);
+    m_runFrames = 0;
+    m_runSeconds = 0.0;
+    m_lastLife.reset();
+    m_pilot.Reset();
+    m_view->BeginRun();
+}
+
+void Autopilot::EndRun(RunResult result) {
+    m_bInRun = false;
+    m_hands.LetGo();
+    m_run.facts = m_view->Facts();
+    m_run.result = result;
+    m_run.frames = m_runFrames;
+    m_run.simSeconds = m_runSeconds;
+    m_run.coins = std::max(0, engine::Prefs::GetInt(kKeyPlayerCoins, 0) - m_coinsBefore);
+    m_run.playerLevelAfter = engine::Prefs::GetInt(kKeyPlayerLevel, 1);
+    m_run.xpAfter = engine::Prefs::GetInt(kKeyPlayerXp, 0);
+    m_report.runs.push_back(m_run);
+
+    const RunRecord& r = m_run;
+    const RunFacts& f = r.facts;
+    std::fprintf(m_settings.out, "%s\n",
+                 fmt::format("run {}: {} after {:.1f} s ({} frames), {} arena{}{}, level {} -> {}, xp {}", r.index,
+                             RunResultName(r.result), r.simSeconds, r.frames, f.arenas, f.arenas == 1 ? "" : "s",
+                             f.arenaTypes.empty() ? "" : " (" + JoinTypes(f.arenaTypes) + ")", r.playerLevel,
+                             r.playerLevelAfter, r.xpAfter)
+                     .c_str());
+    std::fflush(m_settings.out);
+
+    if (!WriteReportNow() || int(m_report.runs.size()) >= m_settings.runs) {
+        m_bDone = true;
+        return;
+    }
+    // The one step that is not input: until the result panels exist, the next run starts the way their button
+    // would start it, by loading the scene again.
+    engine::SceneManager::LoadScene(m_settings.gameScene);
+}
+
+bool Autopilot::WriteReportNow() {
+    UpdateTimes();
+    if (!m_settings.reportFile || m_bReportFailed) return !m_bReportFailed;
+    if (engine::Status written = WriteReport(m_report, *m_settings.reportFile); !written) {
+        engine::Log::Error("hero-arena: {0}", written.Message());
+        m_bReportFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void Autopilot::UpdateTimes() {
+    m_report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    const engine::FrameSummary cost = m_frameCost.Summarize(m_report.wallSeconds);
+    m_report.frameCost = {cost.mean * 1000.0, cost.p99 * 1000.0, cost.worst * 1000.0};  // milliseconds to µs
+}
+
+int Autopilot::Finish(const std::optional<std::string>& stoppedBy) {
+    const std::optional<std::string> reason = m_failure ? m_failure : stoppedBy;
+    if (!m_bDone) m_report.error = fmt::format("{} during run {}", reason.value_or("stopped"), m_report.runs.size());
+    m_bDone = true;
+    if (m_bReportFailed) return 1;
+    return WriteReportNow() ? 0 : 1;
+}
+
+}  // namespace app::autopilot

@@ -1,0 +1,130 @@
+// The pilot's decisions, frame by frame, from views set by hand, acted out by the real hands on a real stick: it
+// runs towards the goal, presses a shown button (or the key asked for) first, chases far mobs and stands and taps by near ones, tries
+// each side in turn when running gets it no nearer, and lets go once the run is over.
+#include "app/autopilot/Pilot.h"
+
+#include "engine/core/Time.h"
+#include "tests/app/autopilot/FakeView.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using namespace engine;
+using app::autopilot::Goal;
+using app::autopilot::Hands;
+using app::autopilot::Pilot;
+using app::autopilot::PilotAction;
+using app::autopilot::RunState;
+
+void ExpectNear(Vector2 actual, Vector2 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+}
+
+struct Piloting : test::UiFixture {
+    Hands hands;
+    Pilot pilot;
+    test::FakeView view;
+    VirtualJoystick* stick = CreateVirtualJoystick(canvas.transform()).GetComponent<VirtualJoystick>();
+    int taps = 0;  // frames in which the pointer went down outside the stick
+
+    Piloting() {
+        input.SetSource(&hands);
+        view.stick = stick;
+        view.hero = Vector3(0.0f);
+    }
+    /// Runs `frames` frames, the pilot thinking before each, as the autopilot does.
+    void Fly(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            pilot.Think(view, hands, Time::time);
+            harness.Step(1);
+            if (Input::GetMouseButtonDown(0) && !stick->isHeld()) ++taps;
+        }
+    }
+};
+
+TEST_F(Piloting, RunsTowardsTheGoalAndPressesAShownButtonFirst) {
+    view.goal = Goal{Goal::Kind::Detector, {10.0f, 0.0f, 0.0f}};
+    Fly(3);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Walk);
+    ExpectNear(stick->Direction(), {1.0f, 0.0f}, "towards the goal on the right");
+
+    int clicks = 0;
+    MakeButton("Continue", {270.0f, 800.0f}, {200.0f, 80.0f}, clicks);
+    view.button = Vector2(270.0f, 800.0f);
+    Fly(1);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::PressButton);
+    view.button.reset();  // the panel closes when its button is pressed
+    Fly(4);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(stick->isHeld()) << "and runs on";
+}
+
+TEST_F(Piloting, PressesTheKeyAskedForOnceASecondWithTheFingerOffTheStick) {
+    view.goal = Goal{Goal::Kind::Detector, {10.0f, 0.0f, 0.0f}};
+    Fly(3);
+    view.key = Key::C;  // a panel that only a key leaves
+    int presses = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Fly(1);
+        presses += Input::GetKeyDown(Key::C);
+    }
+    EXPECT_EQ(pilot.lastAction(), PilotAction::PressKey);
+    EXPECT_EQ(presses, 3);  // at 0, 1 and 2 seconds
+    EXPECT_FALSE(stick->isHeld());
+}
+
+TEST_F(Piloting, ChasesAFarMobAndStandsAndTapsByANearOne) {
+    view.goal = Goal{Goal::Kind::Detector, {0.0f, 0.0f, 10.0f}};
+    view.mobs = {{-8.0f, 0.0f, 0.0f}, {20.0f, 0.0f, 0.0f}};
+    Fly(3);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Chase);
+    ExpectNear(stick->Direction(), {-1.0f, 0.0f}, "the nearest mob, not the goal");
+
+    view.mobs = {{2.0f, 0.0f, 0.0f}};
+    Fly(120);  // two seconds
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Fight);
+    EXPECT_FALSE(stick->isHeld()) << "stands to fight";
+    EXPECT_GE(taps, 4);
+    EXPECT_LE(taps, 6);  // one every 0.4 s
+}
+
+TEST_F(Piloting, TriesOneSideThenTheOtherWhenRunningGetsItNoNearer) {
+    view.goal = Goal{Goal::Kind::Detector, {10.0f, 0.0f, 0.0f}};  // the hero never moves: a wall is in the way
+    Fly(30);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Walk);
+    Fly(40);  // past a second without getting nearer
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Detour);
+    const Vector2 first = stick->Direction();
+    EXPECT_NEAR(std::abs(first.y), 1.0f, 1e-3f) << "sideways";
+    Fly(40);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Walk) << "the straight way again after the detour";
+    Fly(70);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Detour);
+    EXPECT_NEAR(stick->Direction().y, -first.y, 1e-3f) << "the other side";
+
+    view.hero = Vector3(2.0f, 0.0f, 0.0f);  // the detour worked: nearer by more than a step
+    Fly(2);
+    view.goal = Goal{Goal::Kind::Crate, {2.0f, 0.0f, 10.0f}};  // a new goal starts afresh
+    Fly(3);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Walk);
+    ExpectNear(stick->Direction(), {0.0f, 1.0f}, "straight to the new goal");
+}
+
+TEST_F(Piloting, LetsGoWhenTheRunIsOverOrThereIsNoHero) {
+    view.goal = Goal{Goal::Kind::Detector, {10.0f, 0.0f, 0.0f}};
+    Fly(3);
+    ASSERT_TRUE(stick->isHeld());
+    view.state = RunState::Won;
+    Fly(2);
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Wait);
+
+    view.state = RunState::Playing;
+    view.hero.reset();
+    Fly(2);
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Wait);
+}
+
+}  // namespace
