@@ -10,7 +10,9 @@
 #include "engine/ui/VirtualJoystick.h"
 #include "game/arena/Arena.h"
 #include "game/arena/Crate.h"
+#include "game/arena/EndArena.h"
 #include "game/arena/Gate.h"
+#include "game/arena/PlatformEndAnimation.h"
 #include "game/arena/StartArena.h"
 #include "game/arena/ZoneDetector.h"
 #include "game/combat/PlayerCombat.h"
@@ -19,6 +21,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerWeapon.h"
+#include "game/progress/DataPlayerManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -68,7 +71,12 @@ struct HeroRun : gametest::GameFixture {
             const Vector2 flat{to.x, to.z};
             const Vector2 aim = glm::length(flat) > 1e-3f ? flat / glm::length(flat) : Vector2(0.0f);
             script.MoveAt(NextFrame(), kThumb + aim * stick().radius);  // full deflection
+            const std::vector<Crossing> before = GateSides();
             harness.Step(1);
+            for (const Crossing& was : before) {
+                if (!was.gate || !was.gate->gameObject().activeInHierarchy()) continue;
+                EXPECT_EQ(SideOf(*was.gate), was.side) << "through the shut " << was.gate->gameObject().name;
+            }
             if (auto* agent = hero().GetComponent<engine::NavigationAgent>()) {
                 EXPECT_TRUE(agent->isOnSurface()) << "off the surface at frame " << ran;
             }
@@ -77,10 +85,56 @@ struct HeroRun : gametest::GameFixture {
         harness.Step(1);
         return ran;
     }
+    // Which side of each shut gate the hero stands on, for the gates it stands in front of.
+    struct Crossing {
+        engine::Ref<const Gate> gate;
+        int side;
+    };
+    int SideOf(const Gate& gate) {
+        const Vector3 local = gate.transform().InverseTransformPoint(heroAt());
+        return local.z < 0.0f ? -1 : 1;
+    }
+    std::vector<Crossing> GateSides() {
+        std::vector<Crossing> sides;
+        for (const auto& object : engine::Scene::Current().objects()) {
+            const auto* gate = object->activeInHierarchy() ? object->GetComponent<Gate>() : nullptr;
+            const auto* box = gate ? object->GetComponent<engine::BoxCollider>() : nullptr;
+            if (!box) continue;
+            const Vector3 local = gate->transform().InverseTransformPoint(heroAt());
+            if (std::abs(local.x) < box->size.x * 0.5f) sides.push_back({*gate, SideOf(*gate)});
+        }
+        return sides;
+    }
+
     int SteerInto(const ZoneDetector& detector, int frames = 60 * 20) {
         engine::Ref<const ZoneDetector> target(detector);
         const Vector3 at = detector.transform().position();
         return Steer([at] { return at; }, [target] { return !target; }, frames);
+    }
+
+    // The detector the level waits for (at most one is active at a time); nullptr when none is.
+    static const ZoneDetector* ActiveDetector() {
+        for (const auto& object : engine::Scene::Current().objects()) {
+            if (!object->activeInHierarchy()) continue;
+            const auto* detector = object->GetComponent<ZoneDetector>();
+            if (detector && detector->mainCollider() && detector->mainCollider()->enabled()) return detector;
+        }
+        return nullptr;
+    }
+
+    // Plays one run to its end with the stick alone: always towards the active detector, one after the other,
+    // until the end platform carries the hero (at most three simulated minutes). Returns the detectors it aimed
+    // at, in order; each is gone once entered.
+    std::vector<std::string> PlayRun(const engine::Transform& platform) {
+        std::vector<std::string> aimed;
+        engine::Ref<const ZoneDetector> goal;
+        Steer(
+            [&]() -> Vector3 {
+                if (!goal && (goal = ActiveDetector())) aimed.push_back(goal->gameObject().name);
+                return goal ? goal->transform().position() : heroAt();
+            },
+            [&] { return hero().transform().parent() == &platform; }, 60 * 180);
+        return aimed;
     }
 
     // A piece is worn when a renderer of its object or of a direct child is on.
@@ -209,6 +263,34 @@ TEST_F(HeroRun, EnteringTheStartZoneOpensTheFirstArenaWhoseShutEntryThenHoldsThe
           },
           60 * 3);
     EXPECT_GT(closest, 0.0f) << "the hero got past the shut gate";
+}
+
+TEST_F(HeroRun, TwoRunsWalkFromTheStartZoneToTheEndPlatformTheFirstWithOneArenaTheSecondWithMore) {
+    for (int run : {0, 1}) {
+        SCOPED_TRACE(run);
+        const size_t arenas = level().arenas().size();
+        if (run == 0) {
+            EXPECT_EQ(arenas, 1u) << "a fresh installation's first game";
+        } else {
+            EXPECT_GT(arenas, 1u);
+        }
+        engine::Ref<engine::Transform> platform =
+            level().endArena()->zoneDetector->PlatformEndAnimation->transform();
+        const std::vector<std::string> entered = PlayRun(*platform);
+        std::vector<std::string> expected{"ZoneDetector"};
+        for (size_t i = 0; i < arenas; ++i) expected.insert(expected.end(), {"MobsSpawnDetector", "ExitZoneDetector"});
+        expected.push_back("ZoneDetector");
+        EXPECT_EQ(entered, expected);
+        ASSERT_EQ(hero().transform().parent(), platform.get()) << "the end platform carries the hero";
+        EXPECT_EQ(ActiveDetector(), nullptr) << "every detector fired";
+        // The result screen's button, once the interface has it.
+        game().ReloadGame();
+        harness.Step(2);
+    }
+    EXPECT_EQ(saved->GetInt("firstLevel", 0), 1);
+    EXPECT_EQ(DataPlayerManager::Instance()->GetPlayerLevel(), 2) << "200 experience reach level 2";
+    EXPECT_EQ(saved->GetInt(Constants::KEY_PLAYER_LEVEL, 0), 2);
+    EXPECT_EQ(saved->GetInt(Constants::KEY_PLAYER_XP, -1), 0) << "the level-up starts the count again";
 }
 
 }  // namespace
