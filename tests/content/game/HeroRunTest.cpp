@@ -22,7 +22,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerWeapon.h"
 #include "game/progress/DataPlayerManager.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/flow/LevelFixture.h"
 #include "tests/support/TempFolder.h"
 
 #include <functional>
@@ -38,7 +38,7 @@ using ClothType = Constants::ClothType;
 // Where the thumb goes down: the middle of the lower half of the portrait screen.
 constexpr Vector2 kThumb{270.0f, 240.0f};
 
-struct HeroRun : gametest::GameFixture {
+struct HeroRun : gametest::LevelFixture {
     test::TempFolder folder;
     std::unique_ptr<engine::KeyValueStore> saved;
 
@@ -53,10 +53,9 @@ struct HeroRun : gametest::GameFixture {
     ~HeroRun() override { PlayerManager::gameOver = nullptr; }
 
     GameManager& game() { return *GameManager::Instance(); }
-    GameObject& hero() { return *game().player; }
     LevelManager& level() { return *LevelManager::Instance(); }
     engine::VirtualJoystick& stick() { return *game().variableJoystick; }
-    Vector3 heroAt() { return hero().transform().position(); }
+    Vector3 heroAt() { return Hero().transform().position(); }
     static int NextFrame() { return engine::Time::frameCount + 1; }
 
     // Holds the stick and aims it, every frame, from the hero towards `goal` on the ground plane, until `done`
@@ -77,7 +76,7 @@ struct HeroRun : gametest::GameFixture {
                 if (!was.gate || !was.gate->gameObject().activeInHierarchy()) continue;
                 EXPECT_EQ(SideOf(*was.gate), was.side) << "through the shut " << was.gate->gameObject().name;
             }
-            if (auto* agent = hero().GetComponent<engine::NavigationAgent>()) {
+            if (auto* agent = Hero().GetComponent<engine::NavigationAgent>()) {
                 EXPECT_TRUE(agent->isOnSurface()) << "off the surface at frame " << ran;
             }
         }
@@ -112,16 +111,6 @@ struct HeroRun : gametest::GameFixture {
         return Steer([at] { return at; }, [target] { return !target; }, frames);
     }
 
-    // The detector the level waits for (at most one is active at a time); nullptr when none is.
-    static const ZoneDetector* ActiveDetector() {
-        for (const auto& object : engine::Scene::Current().objects()) {
-            if (!object->activeInHierarchy()) continue;
-            const auto* detector = object->GetComponent<ZoneDetector>();
-            if (detector && detector->mainCollider() && detector->mainCollider()->enabled()) return detector;
-        }
-        return nullptr;
-    }
-
     // Plays one run to its end with the stick alone: always towards the active detector, one after the other,
     // until the end platform carries the hero (at most three simulated minutes). Returns the detectors it aimed
     // at, in order; each is gone once entered.
@@ -133,7 +122,7 @@ struct HeroRun : gametest::GameFixture {
                 if (!goal && (goal = ActiveDetector())) aimed.push_back(goal->gameObject().name);
                 return goal ? goal->transform().position() : heroAt();
             },
-            [&] { return hero().transform().parent() == &platform; }, 60 * 180);
+            [&] { return Hero().transform().parent() == &platform; }, 60 * 180);
         return aimed;
     }
 
@@ -156,7 +145,7 @@ TEST_F(HeroRun, TheHeroIsDressedArmedAndAtFullLifeByTheDebugThemes) {
     const AnimeType theme = game().bodyDebug;
     ASSERT_EQ(theme, AnimeType::DRAGONBALL);
 
-    const ClothManager& clothes = *hero().GetComponent<ClothManager>();
+    const ClothManager& clothes = *Hero().GetComponent<ClothManager>();
     for (ClothType slot : {ClothType::HEAD, ClothType::SHIRT, ClothType::PANT}) {
         SCOPED_TRACE(int(slot));
         int worn = 0;
@@ -168,7 +157,7 @@ TEST_F(HeroRun, TheHeroIsDressedArmedAndAtFullLifeByTheDebugThemes) {
         EXPECT_EQ(worn, 1);
     }
 
-    for (const Weapon& weapon : hero().GetComponent<PlayerWeapon>()->ListWeapons) {
+    for (const Weapon& weapon : Hero().GetComponent<PlayerWeapon>()->ListWeapons) {
         const bool shown = weapon.rightWeaponObject && weapon.rightWeaponObject->activeSelf();
         EXPECT_EQ(shown, weapon.AnimeType == theme) << Constants::ToString(weapon.AnimeType);
     }
@@ -209,7 +198,7 @@ TEST_F(HeroRun, ADragRunsTheHeroWhereTheStickPointsAndReleasingStandsIt) {
             EXPECT_GT(along, 1.0f) << "a run ramping up from 2 units a second";
         }
         EXPECT_NEAR(glm::length(moved - k.way * along), 0.0f, 0.05f) << "and nowhere else";
-        EXPECT_TRUE(hero().GetComponent<engine::NavigationAgent>()->isOnSurface());
+        EXPECT_TRUE(Hero().GetComponent<engine::NavigationAgent>()->isOnSurface());
         script.ReleaseAt(NextFrame(), kThumb);
         harness.Step(2);
         const Vector3 released = heroAt();
@@ -224,7 +213,7 @@ TEST_F(HeroRun, TheStartZonesCrateHoldsTheHeroOnlyWhileItsLidTurns) {
     const Vector3 at = crate->transform().position();
     const int frames = Steer([at] { return at; }, [&] { return crate->isOpen; }, 60 * 10);
     ASSERT_TRUE(crate->isOpen) << "not reached in " << frames << " frames";
-    PlayerMovement& movement = *hero().GetComponent<PlayerMovement>();
+    PlayerMovement& movement = *Hero().GetComponent<PlayerMovement>();
     EXPECT_TRUE(movement.controlsAreFreezed);
     harness.Step(int(Crate::kLidDuration / 0.02f) - 2);
     EXPECT_TRUE(movement.controlsAreFreezed) << "held while the lid turns";
@@ -281,8 +270,9 @@ TEST_F(HeroRun, TwoRunsWalkFromTheStartZoneToTheEndPlatformTheFirstWithOneArenaT
         for (size_t i = 0; i < arenas; ++i) expected.insert(expected.end(), {"MobsSpawnDetector", "ExitZoneDetector"});
         expected.push_back("ZoneDetector");
         EXPECT_EQ(entered, expected);
-        ASSERT_EQ(hero().transform().parent(), platform.get()) << "the end platform carries the hero";
+        ASSERT_EQ(Hero().transform().parent(), platform.get()) << "the end platform carries the hero";
         EXPECT_EQ(ActiveDetector(), nullptr) << "every detector fired";
+        EXPECT_TRUE(Hero().GetComponent<PlayerMovement>()->controlsAreFreezed) << "the platform rides a frozen hero";
         // The result screen's button, once the interface has it.
         game().ReloadGame();
         harness.Step(2);
