@@ -263,8 +263,7 @@ TEST_F(HeroRun, TwoRunsWalkFromTheStartZoneToTheEndPlatformTheFirstWithOneArenaT
         } else {
             EXPECT_GT(arenas, 1u);
         }
-        engine::Ref<engine::Transform> platform =
-            level().endArena()->zoneDetector->PlatformEndAnimation->transform();
+        engine::Ref<engine::Transform> platform = level().endArena()->zoneDetector->PlatformEndAnimation->transform();
         const std::vector<std::string> entered = PlayRun(*platform);
         std::vector<std::string> expected{"ZoneDetector"};
         for (size_t i = 0; i < arenas; ++i) expected.insert(expected.end(), {"MobsSpawnDetector", "ExitZoneDetector"});
