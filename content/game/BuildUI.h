@@ -1,6 +1,6 @@
 #pragma once
-// The game interface's part of the scene "Game": UIManager and its three canvases. The screens inside them are
-// built with the interface kit (content/ui/UIKit.h).
+// The game interface's part of the scene "Game": UIManager, its three canvases and the run's joystick. The
+// screens inside them are built with the interface kit (content/ui/UIKit.h).
 
 #include "content/game/GameScene.h"
 
@@ -14,6 +14,8 @@ inline constexpr const char* kCanvasInGame = "CanvasInGame";
 inline constexpr const char* kCanvasGame = "CanvasGame";
 /// The lab's screen (`canvasLab`).
 inline constexpr const char* kCanvasLab = "CanvasLab";
+/// The run's stick, the first child of the run's screen; GameManager's `variableJoystick`.
+inline constexpr const char* kVirtualJoystick = "VirtualJoystick";
 
 void BuildUI(const GameSceneBuild& build);
 

@@ -12,6 +12,7 @@
 #include "game/camera/CameraManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/player/PlayerManager.h"
 
 #include <algorithm>
 
@@ -180,7 +181,8 @@ void Arena::OnTriggerMobsSpawner() {
 }
 
 void Arena::OnTriggerBridgeExit() {
-    // Hero subsystem not in this build yet: ResetLife() of PlayerManager (full life for the next arena).
+    // Full life for the next arena.
+    if (auto playerManager = PlayerManager::Instance()) playerManager->ResetLife();
     if (auto camera = CameraManager::Instance()) camera->SetCameraMode(CameraManager::CameraMode::transfer);
     m_bridgeExit->exitZoneDetector->OnDetectTriggerEnter.Remove(this, &Arena::OnTriggerBridgeExit);
     m_gateExit->OpenGate();

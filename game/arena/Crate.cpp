@@ -5,6 +5,7 @@
 #include "engine/haptics/Haptics.h"
 #include "game/arena/TweenAnimation.h"
 #include "game/flow/GameManager.h"
+#include "game/player/PlayerController.h"
 #include "utility/core/PlovanTools.h"
 
 using PlovanLibrary::Core::PlovanTools;
@@ -31,19 +32,36 @@ void Crate::OnTriggerEnter(engine::Collider& other) {
     isOpen = true;
 }
 
+namespace {
+engine::Ref<PlayerController> HeroController() {
+    auto gameManager = GameManager::Instance();
+    return gameManager ? gameManager->playerController : engine::Ref<PlayerController>();
+}
+}  // namespace
+
 void Crate::OpenCrate() {
-    // Hero subsystem not in this build yet: FreezePlayer() of GameManager's playerController.
+    if (auto controller = HeroController()) controller->FreezePlayer();
     engine::Haptics::HeavyImpact();
-    if (topPartChest) {
-        const float delay = isInLevel ? kLidDelayInLevel : 0.0f;
-        PlovanTools::EulerAdd(*topPartChest, transform().right() * kLidAngle, kLidDuration, delay);
-    }
     // Interface not in this build yet: raise OnCrateOpen of UIManager (the reward screen), and subscribe
     // OnContinueButton to UIManager's OnContinueButton.
+    // Until that screen exists nothing calls OnContinueButton, so the open lid lets the hero go: the freeze above
+    // is matched by the unfreeze when the lid has turned (a crate opens once, so once), and the crate stays open
+    // on its spot. When the screen lands this completion call goes, and OnContinueButton's unfreeze takes its place.
+    engine::Ref<Crate> self(*this);
+    auto letGo = [self] {
+        if (!self) return;
+        if (auto controller = HeroController()) controller->UnfreezePlayer();
+    };
+    if (topPartChest) {
+        const float delay = isInLevel ? kLidDelayInLevel : 0.0f;
+        PlovanTools::EulerAdd(*topPartChest, transform().right() * kLidAngle, kLidDuration, delay, {}, letGo);
+    } else {
+        letGo();
+    }
 }
 
 void Crate::OnContinueButton() {
-    // Hero subsystem not in this build yet: UnfreezePlayer() of GameManager's playerController.
+    if (auto controller = HeroController()) controller->UnfreezePlayer();
     // Interface not in this build yet: unsubscribe from UIManager's OnContinueButton.
     Disapear();
 }

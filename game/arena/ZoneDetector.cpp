@@ -8,6 +8,7 @@
 #include "game/arena/PlatformEndAnimation.h"
 #include "game/camera/CameraManager.h"
 #include "game/flow/GameManager.h"
+#include "game/player/PlayerController.h"
 #include "utility/extensions/TransformExtensions.h"
 
 namespace {
@@ -54,7 +55,7 @@ void ZoneDetector::OnTriggerEnter(engine::Collider& other) {
 }
 
 void ZoneDetector::ReachEnd(engine::GameObject& hero) {
-    // Hero subsystem not in this build yet: FreezePlayer() of the PlayerController on `hero`.
+    if (auto* controller = hero.GetComponent<PlayerController>()) controller->FreezePlayer();
 
     // Switched off now and removed at the end of the frame, so from here the hero moves only with the platform.
     if (auto* body = hero.GetComponent<engine::Rigidbody>()) {

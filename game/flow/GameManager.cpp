@@ -8,8 +8,14 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
 #include "game/camera/CameraManager.h"
+#include "game/combat/PlayerCombat.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LightManager.h"
+#include "game/player/PlayerConfigurator.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerWeapon.h"
 #include "game/progress/DataPlayerManager.h"
 #include "game/progress/ProgressPlayerManager.h"
 
@@ -41,8 +47,11 @@ void GameManager::Start() {
 }
 
 void GameManager::AutoSelectHeroe() {
-    // PlayerManager (hero subsystem) not in this build yet:
-    // PlayerManager::Instance()->SetHeadAnim(headDebug); SetBodyAnim(bodyDebug); SetPantsAnim(pantsDebug);
+    auto playerManager = PlayerManager::Instance();
+    if (!playerManager) return;
+    playerManager->SetHeadAnim(headDebug);
+    playerManager->SetBodyAnim(bodyDebug);
+    playerManager->SetPantsAnim(pantsDebug);
 }
 
 void GameManager::StartLab() {
@@ -92,16 +101,31 @@ void GameManager::StartGame() {
     hero.name = "Player";
     hero.transform().SetPosition(engine::Vector3(0.0f));
 
-    // Hero subsystem not in this build yet: look up PlayerCombat, PlayerConfigurator, PlayerController and
-    // PlayerWeapon on the hero; InitCharacterCloths(), InitCharacterCombat(), InitCharacterRunAnimation() of the
-    // configurator; EnableWeapon(PlayerManager m_animeBody) of the weapon.
+    playerCombat = hero.GetComponent<PlayerCombat>();
+    playerConfigurator = hero.GetComponent<PlayerConfigurator>();
+    playerController = hero.GetComponent<PlayerController>();
+    playerWeapon = hero.GetComponent<PlayerWeapon>();
+    // The movement runs with this manager's stick and speed range.
+    if (auto* movement = hero.GetComponent<PlayerMovement>()) {
+        movement->variableJoystick = variableJoystick;
+        movement->minMaxPlayerSpeed = minMaxPlayerSpeed;
+    }
+
+    // Dressed and armed by the three slot themes: the shirt's theme chooses the weapon.
+    auto playerManager = PlayerManager::Instance();
+    if (playerConfigurator) {
+        playerConfigurator->InitCharacterCloths();
+        playerConfigurator->InitCharacterCombat();
+        playerConfigurator->InitCharacterRunAnimation();
+    }
+    if (playerWeapon && playerManager) playerWeapon->EnableWeapon(playerManager->GetBodyAnim());
 
     if (auto camera = CameraManager::Instance()) {
         camera->SetPlayer(hero.transform());
         camera->EnableGameCamera();
     }
 
-    // PlayerManager (hero subsystem) not in this build yet: ResetLife().
+    if (playerManager) playerManager->ResetLife();
 }
 
 void GameManager::OnGameOver() {

@@ -15,8 +15,12 @@ float WithCardBonus(int base, float cardLevel) { return float(base) * 0.05f * ca
 }  // namespace
 
 void PlayerManager::Start() {
-    InitAnimConfig();
-    InitBonusAccessories();
+    // A run started at once chooses the themes before this manager starts (it starts after the game flow's
+    // manager): the hero is already dressed in them, so they stay.
+    if (!m_bThemesChosen) {
+        InitAnimConfig();
+        InitBonusAccessories();
+    }
     ResetLife();
 }
 
@@ -64,16 +68,19 @@ void PlayerManager::ValidPlayerConfiguration() {
 void PlayerManager::SetHeadAnim(AnimeType _anim) {
     m_levelCardHead = CardLevel(_anim);
     m_animeHead = _anim;
+    m_bThemesChosen = true;
 }
 
 void PlayerManager::SetBodyAnim(AnimeType _anim) {
     m_levelCardBody = CardLevel(_anim);
     m_animeBody = _anim;
+    m_bThemesChosen = true;
 }
 
 void PlayerManager::SetPantsAnim(AnimeType _anim) {
     m_levelCardPants = CardLevel(_anim);
     m_animePants = _anim;
+    m_bThemesChosen = true;
 }
 
 int PlayerManager::GetBonusDefense() const {

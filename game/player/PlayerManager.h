@@ -27,7 +27,8 @@ public:
     /// GameManager::Instance()->OnGameOver(); it outlives scene loads, so it never captures an object. Empty: no call.
     static inline std::function<void()> gameOver;
 
-    /// Reads the stored slot themes and their card levels, then resets the life.
+    /// Reads the stored slot themes and their card levels (unless a setter chose them before this start, as the
+    /// debug start-up does), then resets the life.
     void Start() override;
 
     /// Life = player level × 100, plus 5 % of it per card level of the body theme; raises OnPlayerUpdateLife.
@@ -74,4 +75,5 @@ private:
     float m_levelCardPants = 0.0f;  // kept, but no figure uses it
     float m_fStartLife = 0.0f;
     float m_fLife = 0.0f;
+    bool m_bThemesChosen = false;  // a setter ran; the stored themes must not replace its choice
 };

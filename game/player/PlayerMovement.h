@@ -25,8 +25,7 @@ public:
     /// Seconds since the last running haptic tick.
     float elapsed = 0.0f;
 
-    // GameManager's variableJoystick and minMaxPlayerSpeed: read here until game/flow/GameManager.h is in this
-    // branch; the game flow fills them when it creates the hero.
+    // GameManager's variableJoystick and minMaxPlayerSpeed: the game flow hands them over when it creates the hero.
     /// The on-screen stick; empty: the hero stands.
     engine::Ref<engine::VirtualJoystick> variableJoystick;
     /// Lowest (x) and highest (y) running speed, world units per second. [Limit: 0 <= x <= y]

@@ -5,6 +5,7 @@
 #include "content/game/GameScene.h"
 #include "content/settings/GameSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "game/arena/Arena.h"
 #include "game/arena/Bridge.h"
@@ -34,6 +35,18 @@ protected:
 
     engine::GameObject& Hero() { return *GameManager::Instance()->player; }
 
+public:
+    /// The detector the level waits for (at most one is active at a time); nullptr when none is.
+    static const ZoneDetector* ActiveDetector() {
+        for (const auto& object : engine::Scene::Current().objects()) {
+            if (!object->activeInHierarchy()) continue;
+            const auto* detector = object->GetComponent<ZoneDetector>();
+            if (detector && detector->mainCollider() && detector->mainCollider()->enabled()) return detector;
+        }
+        return nullptr;
+    }
+
+protected:
     /// Walks the hero into `detector` (its volume stands on the floor).
     void Enter(const ZoneDetector& detector) {
         const engine::Vector3 at = detector.transform().position();

@@ -23,7 +23,7 @@ public:
     void Update() override {
         auto* agent = gameObject().GetComponent<engine::NavigationAgent>();
         if (!agent || !agent->enabled()) return;
-        const ZoneDetector* goal = ActiveDetector();
+        const ZoneDetector* goal = gametest::LevelFixture::ActiveDetector();
         if (!goal) return;
         if (reached.empty() || reached.back() != goal->gameObject().name) reached.push_back(goal->gameObject().name);
         Vector3 to = goal->transform().position() - transform().position();
@@ -31,15 +31,6 @@ public:
         const float distance = glm::length(to);
         if (distance < 1e-3f) return;
         agent->Move(to / distance * std::min(distance, speed * engine::Time::deltaTime));
-    }
-
-    static const ZoneDetector* ActiveDetector() {
-        for (const auto& object : engine::Scene::Current().objects()) {
-            if (!object->activeInHierarchy()) continue;
-            const auto* detector = object->GetComponent<ZoneDetector>();
-            if (detector && detector->mainCollider() && detector->mainCollider()->enabled()) return detector;
-        }
-        return nullptr;
     }
 };
 
