@@ -134,6 +134,15 @@ public:
         if (Numbers(key, values, min, max)) field = {values[0], values[1], values[2]};
     }
 
+    void Secret(std::string_view key, std::string& field, std::string_view form,
+                bool (*accepts)(std::string_view)) override {
+        const toml::node* node = Find(key);
+        if (!node) return;
+        const auto* text = node->as_string();
+        if (!text || !accepts(text->get())) return Problem(key, node, fmt::format("is not {}", form));
+        field = text->get();
+    }
+
     /// One line for each key of the table that no Describe call named (a misspelt or retired setting).
     void ReportUnknownKeys() {
         if (!m_table) return;
@@ -228,6 +237,9 @@ public:
     }
     void Vector3(std::string_view key, engine::Vector3& field, float, float) override {
         Line(key, fmt::format("[{}, {}, {}]", FloatText(field.x), FloatText(field.y), FloatText(field.z)));
+    }
+    void Secret(std::string_view key, std::string& field, std::string_view, bool (*)(std::string_view)) override {
+        Line(key, QuotedText(field));
     }
 
 protected:
