@@ -45,15 +45,20 @@ void BuildAnalyticsDemoScene(engine::Scene& scene, const GameSettings& settings)
 
     AnalyticsDemo& demo = scene.CreateObject(kAnalyticsDemo).AddComponent<AnalyticsDemo>();
     engine::Ref<AnalyticsDemo> ref(demo);
-    engine::GameObject& level = ui::Element(kDemoLevelText, canvas.transform(), {0.5f, 0.5f}, {0.0f, 260.0f},
-                                            {400.0f, 80.0f});
+    engine::GameObject& level =
+        ui::Element(kDemoLevelText, canvas.transform(), {0.5f, 0.5f}, {0.0f, 260.0f}, {400.0f, 80.0f});
     demo.LevelText = ui::AddText(level, "Level", 48, kInk);
-    demo.StartButton = DemoButton(kDemoStartButton, canvas.transform(), 90.0f, "Start", {0.25f, 0.50f, 0.95f, 1.0f},
-                                  [ref] { if (ref) ref->StartGame(); });
-    demo.WinButton = DemoButton(kDemoWinButton, canvas.transform(), -30.0f, "Win", {0.25f, 0.75f, 0.40f, 1.0f},
-                                [ref] { if (ref) ref->FinishGame(true); });
-    demo.FailButton = DemoButton(kDemoFailButton, canvas.transform(), -150.0f, "Fail", {0.90f, 0.30f, 0.30f, 1.0f},
-                                 [ref] { if (ref) ref->FinishGame(false); });
+    demo.StartButton =
+        DemoButton(kDemoStartButton, canvas.transform(), 90.0f, "Start", {0.25f, 0.50f, 0.95f, 1.0f}, [ref] {
+            if (ref) ref->StartGame();
+        });
+    demo.WinButton = DemoButton(kDemoWinButton, canvas.transform(), -30.0f, "Win", {0.25f, 0.75f, 0.40f, 1.0f}, [ref] {
+        if (ref) ref->FinishGame(true);
+    });
+    demo.FailButton =
+        DemoButton(kDemoFailButton, canvas.transform(), -150.0f, "Fail", {0.90f, 0.30f, 0.30f, 1.0f}, [ref] {
+            if (ref) ref->FinishGame(false);
+        });
 }
 
 }  // namespace content

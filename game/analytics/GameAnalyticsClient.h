@@ -16,7 +16,15 @@ enum class ProgressionStatus { Start, Complete, Fail };
 enum class AdAction { Show };
 
 /// The kinds of advertisement. Their names are sent as they stand ("RewardedVideo").
-enum class AdType { Undefined = 0, Video = 1, RewardedVideo = 2, Playable = 3, Interstitial = 4, OfferWall = 5, Banner = 6 };
+enum class AdType {
+    Undefined = 0,
+    Video = 1,
+    RewardedVideo = 2,
+    Playable = 3,
+    Interstitial = 4,
+    OfferWall = 5,
+    Banner = 6
+};
 
 /// The four answers of the tracking-authorisation request (iOS).
 enum class TrackingAuthorization { NotDetermined, Restricted, Denied, Authorized };

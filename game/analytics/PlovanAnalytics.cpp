@@ -97,9 +97,10 @@ void PlovanAnalytics::Send(std::function<void()> sends) {
     // A facade that never starts its services (a scene opened without the boot scene) must not grow forever.
     if (m_pending.size() >= kMaxPendingCalls) {
         if (!m_bPendingDropLogged)
-            engine::Log::Warning("PlovanAnalytics: the services have not started; events past the first {0} calls "
-                                 "are dropped",
-                                 kMaxPendingCalls);
+            engine::Log::Warning(
+                "PlovanAnalytics: the services have not started; events past the first {0} calls "
+                "are dropped",
+                kMaxPendingCalls);
         m_bPendingDropLogged = true;
         return;
     }
@@ -133,10 +134,8 @@ void PlovanAnalytics::StartLevelEvent() {
 void PlovanAnalytics::EndLevelEvent(bool win) {
     countTime = false;
     level_progress = engine::Prefs::GetInt(kKeyLevelProgress, 0);
-    if (win)
-        engine::Log::Info("Win! Level : {0}", level_progress);
-    else
-        engine::Log::Info("Fail! Level : {0}", level_progress);
+    if (win) engine::Log::Info("Win! Level : {0}", level_progress);
+    else engine::Log::Info("Fail! Level : {0}", level_progress);
 
     const std::string n = std::to_string(level_progress);
     const int score = level_progress;

@@ -13,28 +13,22 @@
 #include "game/analytics/AnalyticsFileBackends.h"
 #include "game/analytics/PlovanAnalytics.h"
 #include "tests/app/BinaryRun.h"
+#include "tests/game/analytics/JsonLines.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using analyticstest::LinesOf;
 using engine::GameObject;
 
 constexpr const char* kForm = "is not 32 upper-case letters and digits";
-
-std::vector<std::string> LinesOf(const std::filesystem::path& file) {
-    std::vector<std::string> lines;
-    std::istringstream text(test::ReadBytes(file));
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST(AnalyticsSettings, TheAttributionKeyIsThirtyTwoUpperCaseLettersAndDigitsAndARefusalNeverShowsTheValue) {
     engine::Result<content::GameSettings> good =
@@ -142,8 +136,10 @@ TEST_F(AnalyticsScenes, TheDemoScreenShowsItsLevelAndItsButtonsReportThroughTheF
 
 TEST(AnalyticsCommandLine, TheDemoScreenOpensWithItsNameAndWritesIntoTheDataFolder) {
     test::TempFolder data;
-    test::Outcome run = test::RunHeroArena("--headless --scene analytics-demo --frames 10 --log-level warning "
-                                           "--data-dir " + data.path().string());
+    test::Outcome run = test::RunHeroArena(
+        "--headless --scene analytics-demo --frames 10 --log-level warning "
+        "--data-dir " +
+        data.path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "") << "nothing to warn about";
     const std::vector<std::string> lines =

@@ -3,6 +3,7 @@
 // at the end, and a file that cannot be written costing one warning and its own events, nothing else.
 #include "engine/core/Log.h"
 #include "game/analytics/AnalyticsFileBackends.h"
+#include "tests/game/analytics/JsonLines.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,14 +22,8 @@ using analytics::AdType;
 using analytics::AnalyticsClients;
 using analytics::AnalyticsFiles;
 using analytics::ProgressionStatus;
+using analyticstest::LinesOf;
 using engine::LogLevel;
-
-std::vector<std::string> LinesOf(const std::filesystem::path& file) {
-    std::vector<std::string> lines;
-    std::istringstream text(test::ReadBytes(file));
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    return lines;
-}
 
 struct FileBackends : ::testing::Test {
     test::TempFolder data;
@@ -51,12 +45,12 @@ TEST_F(FileBackends, EachCallIsOneLineOfItsFileInTheShapeItsServiceReads) {
          R"({"seq":1,"call":"initialize"})"},
         {"ad revenue", [](AnalyticsClients& c) { c.gameAnalytics->SubscribeAdRevenueReports(); },
          AnalyticsFiles::kGameAnalyticsFile, R"({"seq":1,"call":"ad_revenue_subscription"})"},
-        {"progression", [](AnalyticsClients& c) { c.gameAnalytics->NewProgressionEvent(ProgressionStatus::Start, "3"); },
+        {"progression",
+         [](AnalyticsClients& c) { c.gameAnalytics->NewProgressionEvent(ProgressionStatus::Start, "3"); },
          AnalyticsFiles::kGameAnalyticsFile, R"({"seq":1,"call":"progression","status":"start","name":"3"})"},
         {"progression with a score",
          [](AnalyticsClients& c) { c.gameAnalytics->NewProgressionEvent(ProgressionStatus::Fail, "3", 3); },
-         AnalyticsFiles::kGameAnalyticsFile,
-         R"({"seq":1,"call":"progression","status":"fail","name":"3","score":3})"},
+         AnalyticsFiles::kGameAnalyticsFile, R"({"seq":1,"call":"progression","status":"fail","name":"3","score":3})"},
         {"design", [](AnalyticsClients& c) { c.gameAnalytics->NewDesignEvent("level_start :3"); },
          AnalyticsFiles::kGameAnalyticsFile, R"({"seq":1,"call":"design","id":"level_start :3"})"},
         {"design with a value", [](AnalyticsClients& c) { c.gameAnalytics->NewDesignEvent("coins", 5.0); },
@@ -82,10 +76,10 @@ TEST_F(FileBackends, EachCallIsOneLineOfItsFileInTheShapeItsServiceReads) {
          AnalyticsFiles::kAppMetricsFile, R"({"seq":1,"call":"report","event":"tutorial_done"})"},
         {"flush", [](AnalyticsClients& c) { c.appMetrics->SendEventsBuffer(); }, AnalyticsFiles::kAppMetricsFile,
          R"({"seq":1,"call":"flush"})"},
-        {"connect", [](AnalyticsClients& c) { c.attribution->GetClient("0123456789ABCDEFGHIJKLMNOPQRSTUV")->Connect(); },
+        {"connect",
+         [](AnalyticsClients& c) { c.attribution->GetClient("0123456789ABCDEFGHIJKLMNOPQRSTUV")->Connect(); },
          AnalyticsFiles::kAttributionFile, R"({"seq":1,"call":"connect"})"},
-        {"event with a value",
-         [](AnalyticsClients& c) { c.attribution->GetClient("")->SendEvent("level_start", "3"); },
+        {"event with a value", [](AnalyticsClients& c) { c.attribution->GetClient("")->SendEvent("level_start", "3"); },
          AnalyticsFiles::kAttributionFile, R"({"seq":1,"call":"event","name":"level_start","value":"3"})"},
         {"event without a value", [](AnalyticsClients& c) { c.attribution->GetClient("")->SendEvent("shop_opened"); },
          AnalyticsFiles::kAttributionFile, R"({"seq":1,"call":"event","name":"shop_opened"})"},
@@ -99,8 +93,8 @@ TEST_F(FileBackends, EachCallIsOneLineOfItsFileInTheShapeItsServiceReads) {
             c.call(clients);
         }  // the end of the backends writes what is buffered
         EXPECT_EQ(LinesOf(AnalyticsFiles::Folder(folder) / c.file), (std::vector<std::string>{c.line}));
-        for (const char* other : {AnalyticsFiles::kGameAnalyticsFile, AnalyticsFiles::kAppMetricsFile,
-                                  AnalyticsFiles::kAttributionFile})
+        for (const char* other :
+             {AnalyticsFiles::kGameAnalyticsFile, AnalyticsFiles::kAppMetricsFile, AnalyticsFiles::kAttributionFile})
             if (std::string(other) != c.file) {
                 EXPECT_FALSE(std::filesystem::exists(AnalyticsFiles::Folder(folder) / other)) << other;
             }
@@ -121,8 +115,8 @@ TEST_F(FileBackends, SeqGrowsByOnePerLineOfEachFileAndGoesOnInALaterRun) {
         attribution->SendEvent("a");
         clients.gameAnalytics->NewDesignEvent("b");
     }
-    for (const char* file : {AnalyticsFiles::kGameAnalyticsFile, AnalyticsFiles::kAppMetricsFile,
-                             AnalyticsFiles::kAttributionFile}) {
+    for (const char* file :
+         {AnalyticsFiles::kGameAnalyticsFile, AnalyticsFiles::kAppMetricsFile, AnalyticsFiles::kAttributionFile}) {
         SCOPED_TRACE(file);
         const std::vector<std::string> lines = Lines(file);
         ASSERT_EQ(lines.size(), std::string(file) == AnalyticsFiles::kGameAnalyticsFile ? 6u : 4u);
@@ -136,8 +130,9 @@ TEST_F(FileBackends, SeqGrowsByOnePerLineOfEachFileAndGoesOnInALaterRun) {
 TEST_F(FileBackends, ALineCutShortByAnEarlierRunGetsItsLineBreakBeforeTheNextLine) {
     test::WriteBytes(File(AnalyticsFiles::kAppMetricsFile), "{\"seq\":1,\"call\":\"flush\"}\n{\"seq\":2,\"ca");
     analytics::MakeFileClients(data.path()).appMetrics->SendEventsBuffer();
-    EXPECT_EQ(Lines(AnalyticsFiles::kAppMetricsFile),
-              (std::vector<std::string>{R"({"seq":1,"call":"flush"})", R"({"seq":2,"ca)", R"({"seq":3,"call":"flush"})"}));
+    EXPECT_EQ(
+        Lines(AnalyticsFiles::kAppMetricsFile),
+        (std::vector<std::string>{R"({"seq":1,"call":"flush"})", R"({"seq":2,"ca)", R"({"seq":3,"call":"flush"})"}));
 }
 
 TEST_F(FileBackends, LinesReachTheDiskAtTheAppMetricsFlushAndAtTheEnd) {
@@ -178,7 +173,8 @@ TEST_F(FileBackends, AFileThatCannotBeWrittenIsOneWarningAndLosesOnlyItsOwnEvent
          [](const std::filesystem::path& d) {
              std::filesystem::create_directories(d / "analytics" / AnalyticsFiles::kGameAnalyticsFile);
          },
-         1, {AnalyticsFiles::kGameAnalyticsFile}},
+         1,
+         {AnalyticsFiles::kGameAnalyticsFile}},
         {"the disk fills up", [](const std::filesystem::path&) {}, 4096, {AnalyticsFiles::kGameAnalyticsFile}},
     };
     for (const Case& c : cases) {
@@ -201,8 +197,8 @@ TEST_F(FileBackends, AFileThatCannotBeWrittenIsOneWarningAndLosesOnlyItsOwnEvent
         const std::vector<std::string> warnings = log.messages(LogLevel::Warning);
         ASSERT_EQ(warnings.size(), c.failing.size()) << "one per file, however many events follow";
         for (size_t i = 0; i < warnings.size(); ++i)
-            EXPECT_EQ(warnings[i].rfind("Analytics: cannot write " + (analyticsFolder / c.failing[i]).string() + " (", 0),
-                      0u)
+            EXPECT_EQ(
+                warnings[i].rfind("Analytics: cannot write " + (analyticsFolder / c.failing[i]).string() + " (", 0), 0u)
                 << warnings[i];
         for (const char* file : all) {
             if (std::find(c.failing.begin(), c.failing.end(), file) != c.failing.end()) continue;

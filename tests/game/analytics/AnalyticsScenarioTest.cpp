@@ -13,11 +13,11 @@
 #include "game/arena/ZoneDetector.h"
 #include "game/flow/GameManager.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/analytics/JsonLines.h"
 #include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,10 +26,9 @@ namespace {
 using analytics::AnalyticsFiles;
 using nlohmann::json;
 
-std::vector<json> LinesOf(const std::filesystem::path& file) {
+std::vector<json> JsonLinesOf(const std::filesystem::path& file) {
     std::vector<json> lines;
-    std::istringstream text(test::ReadBytes(file));
-    for (std::string line; std::getline(text, line);) lines.push_back(json::parse(line));
+    for (const std::string& line : analyticstest::LinesOf(file)) lines.push_back(json::parse(line));
     return lines;
 }
 
@@ -67,7 +66,7 @@ struct TwoRuns : gametest::GameFixture {
         PutAt(*GameManager::Instance()->player, detector.transform().position() - engine::Vector3(0.0f, 0.9f, 0.0f));
     }
 
-    std::vector<json> Lines(const char* file) const { return LinesOf(AnalyticsFiles::Folder(data.path()) / file); }
+    std::vector<json> Lines(const char* file) const { return JsonLinesOf(AnalyticsFiles::Folder(data.path()) / file); }
 };
 
 // The calls of a file without their "seq", after checking that it counts the lines from 1.
@@ -126,8 +125,8 @@ TEST_F(TwoRuns, TheAppMetricsFileHoldsALevelStartAndALevelFinishForEachRun) {
         << "written at the end, after the last flush";
 
     const std::string key = content::AnalyticsSettings{}.attributionApiKey;
-    for (const char* file : {AnalyticsFiles::kGameAnalyticsFile, AnalyticsFiles::kAppMetricsFile,
-                             AnalyticsFiles::kAttributionFile})
+    for (const char* file :
+         {AnalyticsFiles::kGameAnalyticsFile, AnalyticsFiles::kAppMetricsFile, AnalyticsFiles::kAttributionFile})
         EXPECT_EQ(test::ReadBytes(AnalyticsFiles::Folder(data.path()) / file).find(key), std::string::npos) << file;
     for (const std::string& line : harness.log.messages()) EXPECT_EQ(line.find(key), std::string::npos) << line;
 }

@@ -118,21 +118,28 @@ TEST_F(Facade, ALevelEndReportsItsResultAndOnlyAWinMovesTheCounter) {
         std::optional<int> storedAfter;
     };
     const Case cases[] = {
-        {"a loss leaves the counter, so the next attempt reports the same level", 3, false,
+        {"a loss leaves the counter, so the next attempt reports the same level",
+         3,
+         false,
          {"analytics progression fail 3 score 3", "analytics design level_finished :3",
-          "metrics level_finish level=3 result=lose time=0 progress=0%", "metrics flush",
-          "attribution level_finish 3"},
-         "Fail! Level : 3", 3},
-        {"a loss before any start reports level 0 and creates no key", std::nullopt, false,
+          "metrics level_finish level=3 result=lose time=0 progress=0%", "metrics flush", "attribution level_finish 3"},
+         "Fail! Level : 3",
+         3},
+        {"a loss before any start reports level 0 and creates no key",
+         std::nullopt,
+         false,
          {"analytics progression fail 0 score 0", "analytics design level_finished :0",
-          "metrics level_finish level=0 result=lose time=0 progress=0%", "metrics flush",
-          "attribution level_finish 0"},
-         "Fail! Level : 0", std::nullopt},
-        {"a win at the largest number the store holds stays there", INT_MAX, true,
+          "metrics level_finish level=0 result=lose time=0 progress=0%", "metrics flush", "attribution level_finish 0"},
+         "Fail! Level : 0",
+         std::nullopt},
+        {"a win at the largest number the store holds stays there",
+         INT_MAX,
+         true,
          {"analytics progression complete 2147483647 score 2147483647", "analytics design level_finished :2147483647",
           "metrics level_finish level=2147483647 result=win time=0 progress=100%", "metrics flush",
           "attribution level_finish 2147483647"},
-         "Win! Level : 2147483647", INT_MAX},
+         "Win! Level : 2147483647",
+         INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
