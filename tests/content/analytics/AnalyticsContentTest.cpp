@@ -59,6 +59,17 @@ TEST(AnalyticsSettings, TheAttributionKeyIsThirtyTwoUpperCaseLettersAndDigitsAnd
         EXPECT_EQ(read.Message(), std::string("my.toml:2: analytics.attributionApiKey: ") + kForm);
         EXPECT_EQ(read.Message().find(c.shown), std::string::npos);
     }
+
+    // A value the TOML parser cannot read at all: the parser's own message would quote it.
+    engine::Result<content::GameSettings> unreadable =
+        content::ParseSettings("[analytics]\nattributionApiKey = 12345678901234567890123456789012\n", "my.toml");
+    ASSERT_FALSE(unreadable);
+    EXPECT_EQ(unreadable.Message(), "my.toml:2:53: the value of attributionApiKey is not TOML (it is not shown)");
+    engine::Result<content::GameSettings> other =
+        content::ParseSettings("[flow]\nnormalAttackRepeat = 12345678901234567890123456789012\n", "my.toml");
+    ASSERT_FALSE(other);
+    EXPECT_NE(other.Message().find("12345678901234567890123456789012"), std::string::npos)
+        << "other settings keep the parser's message";
 }
 
 struct AnalyticsScenes : ::testing::Test {
