@@ -11,7 +11,8 @@
 //              what their subsystem keeps in the scene from the start (most of theirs is made from templates
 //              during a run)
 //   ui         the three canvases
-//   analytics  the analytics object, made once and kept across scene loads
+//   analytics  the analytics object, kept across scene loads: the boot scene's, or one made by the first build
+//              when "Game" is opened without Boot
 //
 // Builders run in that order. A builder may look up what an earlier one made, by the names its header gives
 // (`engine::GameObject::Find(kLevelContainer)`); a field that needs an object of a later builder is set by that

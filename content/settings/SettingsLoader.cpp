@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -135,6 +136,15 @@ public:
         if (Numbers(key, values, min, max)) field = {values[0], values[1], values[2]};
     }
 
+    void Secret(std::string_view key, std::string& field, std::string_view form,
+                bool (*accepts)(std::string_view)) override {
+        const toml::node* node = Find(key);
+        if (!node) return;
+        const auto* text = node->as_string();
+        if (!text || !accepts(text->get())) return Problem(key, node, fmt::format("is not {}", form));
+        field = text->get();
+    }
+
     /// One line for each key of the table that no Describe call named (a misspelt or retired setting).
     void ReportUnknownKeys() {
         if (!m_table) return;
@@ -230,6 +240,9 @@ public:
     void Vector3(std::string_view key, engine::Vector3& field, float, float) override {
         Line(key, fmt::format("[{}, {}, {}]", FloatText(field.x), FloatText(field.y), FloatText(field.z)));
     }
+    void Secret(std::string_view key, std::string& field, std::string_view, bool (*)(std::string_view)) override {
+        Line(key, QuotedText(field));
+    }
 
 protected:
     void Text(std::string_view key, std::string& field, std::span<const std::string_view>) override {
@@ -242,6 +255,52 @@ private:
     std::string& m_out;
 };
 
+// The keys of every table that hold secrets (Secret in a Describe), whose values no message may show.
+class SecretKeys final : public SettingsTable {
+public:
+    SecretKeys() {
+        GameSettings settings;
+        for (const SettingsSection& section : SettingsSections()) section.describe(*this, settings);
+    }
+
+    bool Contains(std::string_view key) const { return m_keys.contains(key); }
+
+    void Int(std::string_view, int&, int, int) override {}
+    void Float(std::string_view, float&, float, float) override {}
+    void Bool(std::string_view, bool&) override {}
+    void Vector2(std::string_view, engine::Vector2&, float, float) override {}
+    void Vector3(std::string_view, engine::Vector3&, float, float) override {}
+    void Secret(std::string_view key, std::string&, std::string_view, bool (*)(std::string_view)) override {
+        m_keys.emplace(key);
+    }
+
+protected:
+    void Text(std::string_view, std::string&, std::span<const std::string_view>) override {}
+
+private:
+    std::set<std::string, std::less<>> m_keys;
+};
+
+// The secret key that line `line` (from 1) of `text` sets, if it sets one: the parser's messages may quote the
+// value it could not read ("'1234...' is not representable in 64 bits").
+std::optional<std::string> SecretKeyOnLine(std::string_view text, uint32_t line) {
+    size_t start = 0;
+    for (uint32_t i = 1; i < line && start != std::string_view::npos; ++i) {
+        start = text.find('\n', start);
+        if (start != std::string_view::npos) ++start;
+    }
+    if (start == std::string_view::npos) return std::nullopt;
+    std::string_view key = text.substr(start, text.find('=', start) - start);
+    key = key.substr(0, key.find('\n'));
+    const auto notBlank = [](char c) { return c != ' ' && c != '\t' && c != '"' && c != '\''; };
+    while (!key.empty() && !notBlank(key.front())) key.remove_prefix(1);
+    while (!key.empty() && !notBlank(key.back())) key.remove_suffix(1);
+    if (const size_t dot = key.rfind('.'); dot != std::string_view::npos) key.remove_prefix(dot + 1);  // table.key
+    static const SecretKeys secrets;
+    if (!secrets.Contains(key)) return std::nullopt;
+    return std::string(key);
+}
+
 }  // namespace
 
 engine::Result<GameSettings> ParseSettings(std::string_view text, std::string_view fileName, MissingKeys missing) {
@@ -249,10 +308,14 @@ engine::Result<GameSettings> ParseSettings(std::string_view text, std::string_vi
     try {
         document = toml::parse(text, fileName);
     } catch (const toml::parse_error& error) {
-        // The file is not TOML at all: one line with the place the parser stopped.
-        return engine::Result<GameSettings>::Failure(fmt::format("{}:{}:{}: {}", fileName, error.source().begin.line,
-                                                                 error.source().begin.column,
-                                                                 engine::Printable(error.description())));
+        // The file is not TOML at all: one line with the place the parser stopped, and what stopped it unless
+        // that would show a secret.
+        const toml::source_position at = error.source().begin;
+        if (std::optional<std::string> secret = SecretKeyOnLine(text, at.line))
+            return engine::Result<GameSettings>::Failure(fmt::format(
+                "{}:{}:{}: the value of {} is not TOML (it is not shown)", fileName, at.line, at.column, *secret));
+        return engine::Result<GameSettings>::Failure(
+            fmt::format("{}:{}:{}: {}", fileName, at.line, at.column, engine::Printable(error.description())));
     }
 
     GameSettings settings;

@@ -47,6 +47,10 @@ public:
     virtual void Vector2(std::string_view key, engine::Vector2& field, float min, float max) = 0;
     /// Three numbers, `[x, y, z]`, each in [min, max].
     virtual void Vector3(std::string_view key, engine::Vector3& field, float min, float max) = 0;
+    /// Text that `accepts` and that no message may show (a key of an outside service): a problem names the key
+    /// and `form` ("32 upper-case letters and digits"), never the value.
+    virtual void Secret(std::string_view key, std::string& field, std::string_view form,
+                        bool (*accepts)(std::string_view text)) = 0;
 
 protected:
     /// Text; when `allowed` is not empty, one of its entries.

@@ -7,6 +7,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
+#include "game/analytics/PlovanAnalytics.h"
 #include "game/camera/CameraManager.h"
 #include "game/combat/PlayerCombat.h"
 #include "game/flow/LevelManager.h"
@@ -129,11 +130,14 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnGameOver() {
-    // UIManager (interface) not in this build yet: OnGameOver() opens the fail panel.
+    // UIManager (interface) not in this build yet: OnGameOver() opens the fail panel, then reports the loss.
+    if (auto analytics = PlovanAnalytics::Instance()) analytics->EndLevelEvent(false);
 }
 
 void GameManager::OnGameEnd() {
-    // UIManager (interface) not in this build yet: OnGameFinish() opens the win panel.
+    // UIManager (interface) not in this build yet: OnGameFinish() opens the win panel, gives the card reward,
+    // then reports the win; the experience comes after.
+    if (auto analytics = PlovanAnalytics::Instance()) analytics->EndLevelEvent(true);
     if (auto data = DataPlayerManager::Instance()) data->AddPlayerXP(100);
 }
 

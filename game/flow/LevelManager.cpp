@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSettings.h"
+#include "game/analytics/PlovanAnalytics.h"
 #include "game/arena/Arena.h"
 #include "game/arena/EndArena.h"
 #include "game/arena/StartArena.h"
@@ -77,7 +78,7 @@ void LevelManager::InitSkybox() {
     } else {
         engine::Log::Warning("LevelManager: no skybox to choose from; the sky stays as it is");
     }
-    // Analytics not in this build yet: PlovanAnalytics StartLevelEvent().
+    if (auto analytics = PlovanAnalytics::Instance()) analytics->StartLevelEvent();
 }
 
 void LevelManager::CreateListMobTemplates() {

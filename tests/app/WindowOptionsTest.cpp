@@ -80,7 +80,7 @@ TEST(WindowOptions, AScreenshotWithoutADisplayFailsWithExitCodeTwoAndAPlainRunGo
 TEST(WindowOptions, SceneNamesAreCheckedAndTheShowcaseRunsHeadless) {
     test::Outcome unknown = RunHeroArena("--headless --scene Nowhere");
     EXPECT_EQ(unknown.exitCode, 2) << unknown.output;
-    EXPECT_NE(unknown.output.find("no scene called 'Nowhere' (the scenes are Boot, Game, Showcase)"),
+    EXPECT_NE(unknown.output.find("no scene called 'Nowhere' (the scenes are Boot, Game, Showcase, analytics-demo)"),
               std::string::npos)
         << unknown.output;
 
