@@ -73,6 +73,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         ->type_name("LEVEL");
     cli.add_option("--record", o.recordFile, "Record this run's input to FILE")->type_name("FILE");
     cli.add_option("--replay", o.replayFile, "Replay the input (and seed) recorded in FILE")->type_name("FILE");
+    cli.add_option("--settings", o.settingsFile, "Read the tuning values from FILE (default: the shipped ones)")
+        ->type_name("FILE");
     autopilot::AddAutopilotOptions(cli, o.autopilot);
     bool easingTable = false;
     cli.add_flag("--easing-table", easingTable,

@@ -32,6 +32,7 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> replayFile;
+    std::optional<std::filesystem::path> settingsFile;  // tuning values (default: the shipped settings.toml)
     autopilot::AutopilotOptions autopilot;
 };
 

@@ -4,6 +4,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/SceneView.h"
 #include "content/Scenes.h"
+#include "content/settings/SettingsLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -137,6 +138,10 @@ int Run(const Options& options) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    // The tuning values first: a bad settings file stops the run before anything opens (one line per problem).
+    engine::Result<content::GameSettings> settings = content::LoadSettings(options.settingsFile);
+    if (!settings) return Refuse(settings.Message());
+
     int firstScene = 0;
     if (options.scene) {
         firstScene = FindScene(*options.scene);
@@ -215,7 +220,7 @@ int Run(const Options& options) {
     engine.SetAnimation(&animation);
     engine.SetInput(&ui);
     engine::Input::Use(&input);
-    content::RegisterScenes(engine.scenes());
+    content::RegisterScenes(engine.scenes(), *settings);
 
     // The autopilot is the input: its hands make the frame's events, as a finger and a keyboard would.
     std::unique_ptr<autopilot::Autopilot> pilot;

@@ -86,7 +86,8 @@ void SpinToggle::OnDisable() {
 void SpinToggle::Clicked() {
     m_bSpinning = !m_bSpinning;
     if (root)
-        for (Spinner* spinner : root->gameObject().GetComponentsInChildren<Spinner>(true)) spinner->spinning = m_bSpinning;
+        for (Spinner* spinner : root->gameObject().GetComponentsInChildren<Spinner>(true))
+            spinner->spinning = m_bSpinning;
     if (label) label->text = m_bSpinning ? "Pause" : "Spin";
 }
 

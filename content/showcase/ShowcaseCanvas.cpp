@@ -1,6 +1,7 @@
 #include "content/showcase/Showcase.h"
 
 #include "content/showcase/ShowcaseBehaviours.h"
+#include "content/ui/UIKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -24,56 +25,18 @@ using engine::Color;
 using engine::GameObject;
 using engine::Image;
 using engine::RectTransform;
-using engine::SpritePtr;
 using engine::Text;
 using engine::Transform;
 using engine::Vector2;
+using ui::AddImage;
+using ui::AddText;
+using ui::Element;
+using ui::Label;
+using ui::Stretch;
 
 constexpr Color kPanel{0.08f, 0.10f, 0.16f, 0.82f};
 constexpr Color kInk{0.92f, 0.94f, 1.0f, 1.0f};
 constexpr Color kMuted{0.70f, 0.74f, 0.84f, 1.0f};
-
-// An element anchored at `anchor` of its parent (a point: both anchors the same), its pivot there too, offset by
-// `offset` pixels, `size` pixels across.
-GameObject& Element(const std::string& name, Transform& parent, Vector2 anchor, Vector2 offset, Vector2 size) {
-    GameObject& object = engine::CreateUIObject(name, &parent);
-    RectTransform& rect = *object.GetComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(offset);
-    return object;
-}
-
-// Stretches an element over the part [min, max] of its parent, `inset` pixels in from each side.
-void Stretch(GameObject& object, Vector2 min, Vector2 max, float inset = 0.0f) {
-    RectTransform& rect = *object.GetComponent<RectTransform>();
-    rect.SetAnchors(min, max);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-}
-
-Image& AddImage(GameObject& object, SpritePtr sprite, Color color, bool takesPointer = false) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = takesPointer;
-    return image;
-}
-
-Text& Label(const std::string& name, Transform& parent, const std::string& text, int size, Color color,
-            engine::TextAlignment alignment = engine::TextAlignment::Center) {
-    GameObject& object = engine::CreateUIObject(name, &parent);
-    Stretch(object, {0.0f, 0.0f}, {1.0f, 1.0f});
-    Text& label = object.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.color = color;
-    label.alignment = alignment;
-    label.raycastTarget = false;
-    return label;
-}
 
 engine::MaterialPtr GradientMaterial(const char* name, std::string_view shader, std::vector<Color> colors,
                                      std::vector<float> alphas) {
@@ -101,11 +64,7 @@ engine::Button& MakeButton(const std::string& name, Transform& parent, Vector2 a
     GameObject& mark = Element("Icon", object.transform(), {0.0f, 0.5f}, {12.0f, 0.0f}, {34.0f, 34.0f});
     AddImage(mark, engine::MakeIconSprite(icon, 34), kInk);
     GameObject& text = Element("Caption", object.transform(), {1.0f, 0.5f}, {-8.0f, 0.0f}, {104.0f, 40.0f});
-    captionOut = &text.AddComponent<Text>();
-    captionOut->text = caption;
-    captionOut->fontSize = 24;
-    captionOut->color = kInk;
-    captionOut->raycastTarget = false;
+    captionOut = &AddText(text, caption, 24, kInk);
     return button;
 }
 
@@ -119,18 +78,10 @@ void BuildHeader(Transform& canvas) {
     AddImage(header, engine::MakeRoundedRectSprite(520, 112, 22.0f), kPanel, true);
     GameObject& title = engine::CreateUIObject(kShowcaseTitle, &header.transform());
     Stretch(title, {0.0f, 0.42f}, {1.0f, 1.0f});
-    Text& titleText = title.AddComponent<Text>();
-    titleText.text = "Hero Arena Showcase";
-    titleText.fontSize = 44;
-    titleText.color = kTitleColor;
-    titleText.raycastTarget = false;
+    AddText(title, "Hero Arena Showcase", 44, kTitleColor);
     GameObject& subtitle = engine::CreateUIObject("Subtitle", &header.transform());
     Stretch(subtitle, {0.0f, 0.0f}, {1.0f, 0.45f});
-    Text& sub = subtitle.AddComponent<Text>();
-    sub.text = "meshes \xC2\xB7 materials \xC2\xB7 effects \xC2\xB7 widgets";
-    sub.fontSize = 22;
-    sub.color = kMuted;
-    sub.raycastTarget = false;
+    AddText(subtitle, "meshes \xC2\xB7 materials \xC2\xB7 effects \xC2\xB7 widgets", 22, kMuted);
 }
 
 void BuildGradients(Transform& canvas) {
@@ -156,12 +107,7 @@ void BuildGradients(Transform& canvas) {
         Image& image = AddImage(object, engine::MakeRoundedRectSprite(240, 26, 13.0f), {1, 1, 1, 1});
         image.material = GradientMaterial(bar.name, bar.shader, bar.colors, bar.alphas);
         GameObject& caption = Element("Caption", object.transform(), {0.0f, 0.0f}, {0.0f, -18.0f}, {240.0f, 18.0f});
-        Text& text = caption.AddComponent<Text>();
-        text.text = bar.name;
-        text.fontSize = 15;
-        text.color = kInk;
-        text.alignment = engine::TextAlignment::Left;
-        text.raycastTarget = false;
+        AddText(caption, bar.name, 15, kInk, engine::TextAlignment::Left);
     }
     GameObject& glow = Element("RadialAlphaGradient", canvas, {0.0f, 1.0f}, {270.0f, -128.0f}, {96.0f, 96.0f});
     Image& halo = AddImage(glow, nullptr, {1, 1, 1, 1});
@@ -178,11 +124,7 @@ void BuildPortraitFrame(Transform& canvas) {
     if (GameObject* eye = GameObject::Find("Portrait Camera"))
         if (auto* target = eye->GetComponent<engine::RenderTexture>()) image.sprite = target->sprite();
     GameObject& caption = Element("Caption", frame.transform(), {0.5f, 0.0f}, {0.0f, 4.0f}, {160.0f, 22.0f});
-    Text& text = caption.AddComponent<Text>();
-    text.text = "render texture";
-    text.fontSize = 16;
-    text.color = kMuted;
-    text.raycastTarget = false;
+    AddText(caption, "render texture", 16, kMuted);
 }
 
 void BuildControls(Transform& canvas) {
@@ -229,8 +171,8 @@ void BuildControls(Transform& canvas) {
     Text& count = Label("Text", countLabel.transform(), "Taps: 0", 20, kMuted);
     tap.gameObject().AddComponent<TapCounter>().label = count;
 
-    engine::Button& burst = MakeButton("Burst Button", p, {0.5f, 0.0f}, {0.0f, 108.0f}, "Burst", engine::SpriteIcon::Play,
-                                       {0.85f, 0.35f, 0.60f, 1.0f}, caption);
+    engine::Button& burst = MakeButton("Burst Button", p, {0.5f, 0.0f}, {0.0f, 108.0f}, "Burst",
+                                       engine::SpriteIcon::Play, {0.85f, 0.35f, 0.60f, 1.0f}, caption);
     auto& replay = burst.gameObject().AddComponent<EffectReplayer>();
     if (GameObject* effect = GameObject::Find("Burst")) replay.effect = effect->GetComponent<engine::ParticleSystem>();
     replay.interval = 2.5f;
@@ -247,7 +189,8 @@ void BuildControls(Transform& canvas) {
     for (int i = 0; i < 4; ++i) {
         GameObject& sample = Element("Size " + std::to_string(sizes[i]), p, {0.0f, 0.0f}, {lefts[i], 16.0f},
                                      {150.0f, 50.0f});
-        Label("Text", sample.transform(), std::to_string(sizes[i]) + " px", sizes[i], kInk, engine::TextAlignment::Left);
+        Label("Text", sample.transform(), std::to_string(sizes[i]) + " px", sizes[i], kInk,
+              engine::TextAlignment::Left);
     }
 }
 
