@@ -1,0 +1,35 @@
+#include "content/lab/ThemeLooks.h"
+
+#include <array>
+
+namespace content {
+
+namespace {
+
+using engine::ParticleShape;
+
+constexpr engine::Color Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+
+// DRAGONBALL (1) to MY_HERO_ACADEMIA (10), then the neutral look.
+constexpr std::array<ThemeLook, 11> kLooks = {{
+    {Rgb(1.00f, 0.55f, 0.10f), Rgb(0.15f, 0.30f, 0.80f), ParticleShape::Sphere, 0.0f, 0.45f, 6.0f, 0.0f},
+    {Rgb(1.00f, 0.45f, 0.05f), Rgb(0.10f, 0.10f, 0.20f), ParticleShape::Sphere, 0.0f, 0.35f, 4.0f, 0.0f},
+    {Rgb(0.85f, 0.10f, 0.12f), Rgb(0.20f, 0.35f, 0.85f), ParticleShape::Cone, 35.0f, 0.50f, 7.0f, 0.5f},
+    {Rgb(0.12f, 0.14f, 0.30f), Rgb(0.60f, 0.85f, 1.00f), ParticleShape::Cone, 60.0f, 0.30f, 9.0f, 0.0f},
+    {Rgb(0.45f, 0.33f, 0.20f), Rgb(0.20f, 0.45f, 0.25f), ParticleShape::Cone, 45.0f, 0.40f, 8.0f, 1.0f},
+    {Rgb(0.10f, 0.55f, 0.45f), Rgb(0.10f, 0.35f, 0.95f), ParticleShape::Cone, 70.0f, 0.28f, 8.5f, 0.0f},
+    {Rgb(1.00f, 0.92f, 0.25f), Rgb(1.00f, 1.00f, 1.00f), ParticleShape::Sphere, 0.0f, 0.70f, 10.0f, 0.0f},
+    {Rgb(0.95f, 0.25f, 0.05f), Rgb(1.00f, 0.80f, 0.20f), ParticleShape::Cone, 25.0f, 0.45f, 5.0f, -0.6f},
+    {Rgb(0.35f, 0.40f, 0.50f), Rgb(0.55f, 0.85f, 1.00f), ParticleShape::Sphere, 0.0f, 0.22f, 12.0f, 0.0f},
+    {Rgb(0.15f, 0.65f, 0.35f), Rgb(0.85f, 1.00f, 0.40f), ParticleShape::Sphere, 0.0f, 0.40f, 8.0f, 0.2f},
+    {Rgb(0.60f, 0.60f, 0.60f), Rgb(0.85f, 0.85f, 0.85f), ParticleShape::Sphere, 0.0f, 0.30f, 4.0f, 0.0f},
+}};
+
+}  // namespace
+
+const ThemeLook& LookOf(Constants::AnimeType theme) {
+    const int value = int(theme);
+    return kLooks[value >= 1 && value <= 10 ? size_t(value - 1) : kLooks.size() - 1];
+}
+
+}  // namespace content
