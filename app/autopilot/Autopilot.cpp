@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "game/flow/Constants.h"
 
 #include <fmt/format.h>
 
@@ -13,11 +14,6 @@
 
 namespace app::autopilot {
 namespace {
-
-// The stored progress the report shows, read as the lab and the win screen read it.
-constexpr std::string_view kKeyPlayerLevel = "PLAYER_LEVEL";
-constexpr std::string_view kKeyPlayerXp = "PLAYER_XP";
-constexpr std::string_view kKeyPlayerCoins = "PLAYER_COINS";
 
 std::string JoinTypes(const std::vector<std::string>& types) {
     std::string joined;
@@ -79,8 +75,8 @@ void Autopilot::BeginRun() {
     m_bInRun = true;
     m_run = RunRecord{};
     m_run.index = int(m_report.runs.size());
-    m_run.playerLevel = engine::Prefs::GetInt(kKeyPlayerLevel, 1);
-    m_coinsBefore = engine::Prefs::GetInt(kKeyPlayerCoins, 0);
+    m_run.playerLevel = engine::Prefs::GetInt(Constants::KEY_PLAYER_LEVEL, 1);
+    m_coinsBefore = engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0);
     m_runFrames = 0;
     m_runSeconds = 0.0;
     m_lastLife.reset();
@@ -95,9 +91,9 @@ void Autopilot::EndRun(RunResult result) {
     m_run.result = result;
     m_run.frames = m_runFrames;
     m_run.simSeconds = m_runSeconds;
-    m_run.coins = std::max(0, engine::Prefs::GetInt(kKeyPlayerCoins, 0) - m_coinsBefore);
-    m_run.playerLevelAfter = engine::Prefs::GetInt(kKeyPlayerLevel, 1);
-    m_run.xpAfter = engine::Prefs::GetInt(kKeyPlayerXp, 0);
+    m_run.coins = std::max(0, engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0) - m_coinsBefore);
+    m_run.playerLevelAfter = engine::Prefs::GetInt(Constants::KEY_PLAYER_LEVEL, 1);
+    m_run.xpAfter = engine::Prefs::GetInt(Constants::KEY_PLAYER_XP, 0);
     m_report.runs.push_back(m_run);
 
     const RunRecord& r = m_run;

@@ -24,6 +24,11 @@ struct Goal {
     engine::Vector3 position{0.0f};
 };
 
+/// Distance between two world points in the ground plane (height ignored), world units.
+inline float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
+    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
+}
+
 /// Where a run stands as the screen would show it.
 enum class RunState {
     Playing,

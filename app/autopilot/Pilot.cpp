@@ -15,8 +15,6 @@ using engine::Vector3;
 
 namespace {
 
-float GroundDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
-
 Vector2 Rotated(Vector2 v, float degrees) {
     const float r = glm::radians(degrees);
     return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};

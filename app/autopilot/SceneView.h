@@ -1,9 +1,16 @@
 #pragma once
-// SceneView: the GameView of the running scene. It looks things up the way a player sees them: the hero is the
-// object tagged "Player", mobs are the objects tagged "Mob", the stick is the virtual joystick on screen, the
-// camera is the main camera. It reads and never calls game code.
+// SceneView: the GameView of the running scene. It looks at what a player sees: the hero (GameManager's player,
+// else the object tagged "Player"), the detector whose arrow shows where to go, the crates standing closed, the
+// mobs of the arena, the virtual joystick and the main camera; whether the hero stands on the end platform or is
+// out of life. It reads and never calls game code. It counts, over a run, the mobs it has seen come and go and the crates opened.
 
 #include "app/autopilot/GameView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <set>
+
+class Crate;
 
 namespace app::autopilot {
 
@@ -15,9 +22,20 @@ public:
     std::optional<Goal> NextGoal() const override;
     std::vector<engine::Vector3> Mobs() const override;
     std::optional<engine::Vector2> ButtonToPress() const override;
+    std::optional<engine::Key> KeyToPress() const override;
     RunState State() const override;
     std::optional<float> HeroLife() const override;
     RunFacts Facts() const override;
+    void BeginRun() override;
+    void Observe() override;
+
+private:
+    engine::GameObject* Hero() const;
+
+    std::set<engine::Ref<engine::GameObject>> m_mobsSeen;   // this run
+    std::set<engine::Ref<engine::GameObject>> m_mobsAlive;  // as of the last Observe
+    std::set<engine::Ref<Crate>> m_cratesOpened;
+    bool m_bHadLife = false;  // the hero's life has been above 0 this run
 };
 
 }  // namespace app::autopilot
