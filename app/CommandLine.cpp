@@ -63,9 +63,7 @@ CLI::Validator FrameCount(int min) {
 std::optional<uint64_t> ParseSeed(std::string_view text) {
     return ParseDecimal<uint64_t>(text, 0, std::numeric_limits<uint64_t>::max());
 }
-std::optional<float> ParseFrameTime(std::string_view text) {
-    return ParseSeconds(text, kMinFrameTime, kMaxFrameTime);
-}
+std::optional<float> ParseFrameTime(std::string_view text) { return ParseSeconds(text, kMinFrameTime, kMaxFrameTime); }
 
 }  // namespace
 
@@ -111,10 +109,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     headless->excludes(window)->excludes(screenshot);
     // Numbers are read as text and converted here: see ParseDecimal.
     std::string framesText;
-    CLI::Option* frames =
-        cli.add_option("--frames", framesText, "Run N frames of the current scene, then exit 0")
-            ->check(FrameCount(0))
-            ->type_name("N");
+    CLI::Option* frames = cli.add_option("--frames", framesText, "Run N frames of the current scene, then exit 0")
+                              ->check(FrameCount(0))
+                              ->type_name("N");
     std::string seedText;
     CLI::Option* seed =
         cli.add_option("--seed", seedText,

@@ -20,14 +20,14 @@ struct WindowSize {
 
 struct Options {
     bool headless = false;
-    std::optional<WindowSize> window;             // window size (default: portrait 540x960)
-    std::optional<std::string> scene;             // scene to start in (default: build index 0)
+    std::optional<WindowSize> window;                     // window size (default: portrait 540x960)
+    std::optional<std::string> scene;                     // scene to start in (default: build index 0)
     std::optional<std::filesystem::path> screenshotFile;  // write frame `screenshotFrame` here as PNG, then exit
     int screenshotFrame = 60;
-    bool stats = false;                           // print frame-time statistics once a second and at exit
-    std::optional<int> frames;                    // run this many frames, then exit 0
-    std::optional<uint64_t> seed;                 // engine random seed
-    float frameTime = 1.0f / 60.0f;               // headless fixed frame time, seconds
+    bool stats = false;              // print frame-time statistics once a second and at exit
+    std::optional<int> frames;       // run this many frames, then exit 0
+    std::optional<uint64_t> seed;    // engine random seed
+    float frameTime = 1.0f / 60.0f;  // headless fixed frame time, seconds
     std::optional<std::filesystem::path> dataDir;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     std::optional<std::filesystem::path> recordFile;

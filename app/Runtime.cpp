@@ -5,26 +5,26 @@
 #include "app/autopilot/SceneView.h"
 #include "content/Scenes.h"
 #include "content/settings/SettingsLoader.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/LiveInputSource.h"
 #include "engine/input/ReplayInputSource.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/haptics/Haptics.h"
 #include "engine/platform/SdlHaptics.h"
 #include "engine/platform/Window.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/ui/UISystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UISystem.h"
 #include "utility/core/ClockRandom.h"
 
 #include <algorithm>
@@ -45,9 +45,7 @@ std::atomic<bool> g_stopRequested{false};
 
 extern "C" void OnStopSignal(int) { g_stopRequested = true; }
 
-uint64_t ClockSeed() {
-    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
+uint64_t ClockSeed() { return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); }
 
 // Bad input on the command line (a replay file, a record path): one line on stderr, exit code 2.
 int Refuse(const std::string& message) {

@@ -31,9 +31,10 @@ void CheckPlainDecimal(CLI::Option& option, uint64_t min, uint64_t max) {
 }
 
 void AddAutopilotOptions(CLI::App& cli, AutopilotOptions& options) {
-    CLI::Option* autopilot = cli.add_flag("--autopilot", options.on,
-                                          "A bot plays the game through the joystick, taps and keys (also in a window)");
-    CLI::Option* runs = cli.add_option("--runs", options.runs, "Runs the autopilot plays one after another (default 1)");
+    CLI::Option* autopilot = cli.add_flag(
+        "--autopilot", options.on, "A bot plays the game through the joystick, taps and keys (also in a window)");
+    CLI::Option* runs =
+        cli.add_option("--runs", options.runs, "Runs the autopilot plays one after another (default 1)");
     CheckPlainDecimal(*runs, 1, kMaxRuns);
     runs->needs(autopilot)->type_name("N");
     cli.add_option("--report", options.reportFile,

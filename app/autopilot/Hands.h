@@ -61,16 +61,16 @@ private:
     void CollectFinger(std::vector<engine::InputEvent>& events);
     void Lift(std::vector<engine::InputEvent>& events);
 
-    engine::Ref<engine::VirtualJoystick> m_stick;      // the stick wished for; empty: keep off every stick
+    engine::Ref<engine::VirtualJoystick> m_stick;  // the stick wished for; empty: keep off every stick
     engine::Vector2 m_direction{0.0f};
-    bool m_bOnStick = false;                           // the finger is down on m_heldStick (which may be gone)
+    bool m_bOnStick = false;  // the finger is down on m_heldStick (which may be gone)
     engine::Ref<engine::VirtualJoystick> m_heldStick;
     engine::Vector2 m_pressPoint{0.0f};
-    engine::Vector2 m_finger{0.0f};                    // where the finger is while it is down
-    std::optional<engine::Vector2> m_tap;              // asked for, not pressed yet
-    std::optional<engine::Vector2> m_tapDown;          // pressed last frame, to release now
-    engine::Key m_key = engine::Key::None;             // asked for, not pressed yet
-    engine::Key m_keyDown = engine::Key::None;         // pressed last frame, to release now
+    engine::Vector2 m_finger{0.0f};             // where the finger is while it is down
+    std::optional<engine::Vector2> m_tap;       // asked for, not pressed yet
+    std::optional<engine::Vector2> m_tapDown;   // pressed last frame, to release now
+    engine::Key m_key = engine::Key::None;      // asked for, not pressed yet
+    engine::Key m_keyDown = engine::Key::None;  // pressed last frame, to release now
 };
 
 }  // namespace app::autopilot

@@ -1,8 +1,8 @@
 #pragma once
 // Pilot: decides, frame by frame, what a player would do with what the screen shows. It presses the button (or
-// the key) that lets the run go on, fights the mobs that are out (runs up to the nearest, then stands and taps to add attacks;
-// the hero targets and strikes by itself), and otherwise runs to the next goal the view shows. When running gets
-// it no nearer for a while (a wall, a gate post), it tries sideways for a moment, one side then the other.
+// the key) that lets the run go on, fights the mobs that are out (runs up to the nearest, then stands and taps to add
+// attacks; the hero targets and strikes by itself), and otherwise runs to the next goal the view shows. When running
+// gets it no nearer for a while (a wall, a gate post), it tries sideways for a moment, one side then the other.
 //
 //   Pilot pilot;
 //   pilot.Think(view, hands, Time::unscaledTime);  // before every frame; the hands make the frame's events

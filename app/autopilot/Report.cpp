@@ -48,6 +48,7 @@ nlohmann::ordered_json ToJson(const Report& report) {
             {"player_level_after", run.playerLevelAfter},
         });
     }
+    // clang-format off
     nlohmann::ordered_json json = {
         {"seed", report.seed},
         {"runs", runs},
@@ -56,6 +57,7 @@ nlohmann::ordered_json ToJson(const Report& report) {
          {{"mean", Tenths(report.frameCost.mean)}, {"p99", Tenths(report.frameCost.p99)},
           {"max", Tenths(report.frameCost.max)}}},
     };
+    // clang-format on
     if (report.error) json["error"] = *report.error;
     return json;
 }

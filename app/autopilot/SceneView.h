@@ -2,7 +2,8 @@
 // SceneView: the GameView of the running scene. It looks at what a player sees: the hero (GameManager's player,
 // else the object tagged "Player"), the detector whose arrow shows where to go, the crates standing closed, the
 // mobs of the arena, the virtual joystick and the main camera; whether the hero stands on the end platform or is
-// out of life. It reads and never calls game code. It counts, over a run, the mobs it has seen come and go and the crates opened.
+// out of life. It reads and never calls game code. It counts, over a run, the mobs it has seen come and go and the
+// crates opened.
 
 #include "app/autopilot/GameView.h"
 #include "engine/core/GameObject.h"

@@ -42,8 +42,8 @@ struct Outline {
 
 // The walls between the openings: straight pieces from rim point to rim point, cut at the hexagon's corners so
 // they follow its edges, and no longer than `maxPiece` degrees so they follow the circle.
-void BuildWalls(engine::Transform& floor, const Outline& outline, const std::vector<float>& openings,
-                float halfGap, float floorTop, const ArenaDef& def) {
+void BuildWalls(engine::Transform& floor, const Outline& outline, const std::vector<float>& openings, float halfGap,
+                float floorTop, const ArenaDef& def) {
     std::vector<float> sorted = openings;
     std::sort(sorted.begin(), sorted.end());
     int piece = 0;
@@ -66,8 +66,7 @@ void BuildWalls(engine::Transform& floor, const Outline& outline, const std::vec
                 const float length = glm::length(along) + def.wallThickness;
                 const float yaw = std::atan2(along.x, along.z) / kDegrees - 90.0f;
                 GameObject& wall = Piece(floor, "Wall_" + std::to_string(piece++),
-                                         (p0 + p1) * 0.5f + Vector3(0.0f, floorTop + def.wallHeight * 0.5f, 0.0f),
-                                         yaw);
+                                         (p0 + p1) * 0.5f + Vector3(0.0f, floorTop + def.wallHeight * 0.5f, 0.0f), yaw);
                 wall.tag = "Wall";
                 SolidBox(wall, Vector3(length, def.wallHeight, def.wallThickness), Looks().wall);
             }
@@ -96,8 +95,8 @@ Variant BuildVariant(GameObject& arena, bool hexagon, const ArenaDef& def) {
     v.root = root;
 
     // The floor's top is at y = 0; its children (walls, gates) are placed from the floor's centre.
-    GameObject& base = Piece(root.transform(), "BaseArena", centre - Vector3(0.0f, def.floorThickness * 0.5f, 0.0f),
-                             0.0f);
+    GameObject& base =
+        Piece(root.transform(), "BaseArena", centre - Vector3(0.0f, def.floorThickness * 0.5f, 0.0f), 0.0f);
     const float top = def.floorThickness * 0.5f;
     SolidMesh(base, engine::MakePrism(r, def.floorThickness, hexagon ? 6 : def.circleSegments),
               hexagon ? Looks().hexagonFloor : Looks().circleFloor);
@@ -125,8 +124,8 @@ Variant BuildVariant(GameObject& arena, bool hexagon, const ArenaDef& def) {
         for (float side : {1.0f, -1.0f}) {
             const float at = yaw * side;
             const std::string suffix = std::to_string(k++);
-            v.gates.emplace_back(BuildGate(base.transform(), "Gate_" + suffix, outline.Point(at) + floorTop, at,
-                                           def.gate));
+            v.gates.emplace_back(
+                BuildGate(base.transform(), "Gate_" + suffix, outline.Point(at) + floorTop, at, def.gate));
             v.bridges.emplace_back(BuildBridge(root.transform(), "Bridge_" + suffix, centre + outline.Point(at), at,
                                                side > 0.0f, def.bridge));
         }
@@ -134,9 +133,9 @@ Variant BuildVariant(GameObject& arena, bool hexagon, const ArenaDef& def) {
 
     // A band across the floor just inside the entry: the hero cannot come in without crossing it.
     const float bandZ = r * def.spawnDetectorFraction;
-    v.spawnDetector = BuildZoneDetector(root.transform(), "MobsSpawnDetector",
-                                        Vector3(0.0f, def.spawnDetectorHeight * 0.5f, bandZ),
-                                        Vector3(2.0f * r, def.spawnDetectorHeight, def.spawnDetectorDepth));
+    v.spawnDetector =
+        BuildZoneDetector(root.transform(), "MobsSpawnDetector", Vector3(0.0f, def.spawnDetectorHeight * 0.5f, bandZ),
+                          Vector3(2.0f * r, def.spawnDetectorHeight, def.spawnDetectorDepth));
 
     // Mobs appear over this disc; its drawn bounds give the area, so it is kept but not shown.
     GameObject& spawnZone = Piece(root.transform(), "MobsSpawnZone", centre + Vector3(0.0f, 0.01f, 0.0f), 0.0f);

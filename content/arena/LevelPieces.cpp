@@ -104,16 +104,14 @@ Bridge& BuildBridge(engine::Transform& parent, const std::string& name, const Ve
     GameObject& pivot = Piece(object.transform(), "Pivot", Vector3(0.0f), 0.0f);
     // The walkable deck runs from a little inside this floor to a little inside the next, its top at y = 0.
     const float deck = def.length + 2.0f * def.overlap;
-    GameObject& mesh = Piece(pivot.transform(), "Mesh",
-                             Vector3(0.0f, -def.thickness * 0.5f, def.length * 0.5f), 0.0f);
+    GameObject& mesh = Piece(pivot.transform(), "Mesh", Vector3(0.0f, -def.thickness * 0.5f, def.length * 0.5f), 0.0f);
     SolidMesh(mesh, engine::MakeBox(Vector3(def.width, def.thickness, deck)), Looks().bridge);
     GameObject& spawnZone = Piece(pivot.transform(), "SpawnZone", Vector3(0.0f, 0.0f, def.length), 0.0f);
     GameObject& spawnCrate = Piece(pivot.transform(), "SpawnCrate", Vector3(0.0f, 0.0f, def.length * 0.5f), 0.0f);
     // The exit detector stands inside the arena, in front of the closed gate: the gate opens when it fires.
     const float detectorZ = -(def.detectorGap + def.detectorSize.z * 0.5f);
-    ZoneDetector& detector =
-        BuildZoneDetector(pivot.transform(), "ExitZoneDetector",
-                          Vector3(0.0f, def.detectorSize.y * 0.5f, detectorZ), def.detectorSize);
+    ZoneDetector& detector = BuildZoneDetector(pivot.transform(), "ExitZoneDetector",
+                                               Vector3(0.0f, def.detectorSize.y * 0.5f, detectorZ), def.detectorSize);
 
     Bridge& bridge = object.AddComponent<Bridge>();
     bridge.mesh = mesh.transform();
@@ -148,10 +146,10 @@ engine::Template CrateTemplate(const CrateDef& def) {
         GameObject& body = Piece(chest.transform(), "Body", Vector3(0.0f, def.chestSize.y * 0.5f, 0.0f), 0.0f);
         Draw(body, engine::MakeBox(def.chestSize), Looks().chest);
         // The lid turns about its hinge on the chest's back top edge.
-        GameObject& lid = Piece(chest.transform(), "TopPartChest",
-                                Vector3(0.0f, def.chestSize.y, -def.chestSize.z * 0.5f), 0.0f);
-        GameObject& lidMesh = Piece(lid.transform(), "Lid",
-                                    Vector3(0.0f, def.lidHeight * 0.5f, def.chestSize.z * 0.5f), 0.0f);
+        GameObject& lid =
+            Piece(chest.transform(), "TopPartChest", Vector3(0.0f, def.chestSize.y, -def.chestSize.z * 0.5f), 0.0f);
+        GameObject& lidMesh =
+            Piece(lid.transform(), "Lid", Vector3(0.0f, def.lidHeight * 0.5f, def.chestSize.z * 0.5f), 0.0f);
         Draw(lidMesh, engine::MakeBox(Vector3(def.chestSize.x * 1.05f, def.lidHeight, def.chestSize.z * 1.05f)),
              Looks().lid);
         chest.SetActive(false);

@@ -25,8 +25,8 @@ engine::Template StartZoneTemplate(const StartZoneDef& def) {
         GameObject& crateSpot = Piece(root.transform(), "SpawnCrate", def.crateSpot, 0.0f);
         GameObject& next = Piece(root.transform(), "SpawnNextZone", Vector3(0.0f, 0.0f, def.length), 0.0f);
         ZoneDetector& detector =
-            BuildZoneDetector(root.transform(), "ZoneDetector",
-                              Vector3(0.0f, def.detectorSize.y * 0.5f, def.detectorZ), def.detectorSize);
+            BuildZoneDetector(root.transform(), "ZoneDetector", Vector3(0.0f, def.detectorSize.y * 0.5f, def.detectorZ),
+                              def.detectorSize);
 
         StartArena& start = root.AddComponent<StartArena>();
         start.spawnNextZone = next.transform();
@@ -38,18 +38,18 @@ engine::Template StartZoneTemplate(const StartZoneDef& def) {
 engine::Template EndArenaTemplate(const EndArenaDef& def) {
     return engine::Template("EndArena", [def](GameObject& root) {
         const Vector3 centre(0.0f, 0.0f, def.floorRadius);
-        GameObject& floor = Piece(root.transform(), "Mesh", centre - Vector3(0.0f, def.floorThickness * 0.5f, 0.0f),
-                                  0.0f);
+        GameObject& floor =
+            Piece(root.transform(), "Mesh", centre - Vector3(0.0f, def.floorThickness * 0.5f, 0.0f), 0.0f);
         SolidMesh(floor, engine::MakePrism(def.floorRadius, def.floorThickness, 32), Looks().endFloor);
 
         // The hero rides the platform once it stands on it; it is drawn only, the floor carries the walk.
-        GameObject& platform = Piece(root.transform(), "PlatformEndAnimation", centre + Vector3(0.0f, 0.02f, 0.0f),
-                                     0.0f);
+        GameObject& platform =
+            Piece(root.transform(), "PlatformEndAnimation", centre + Vector3(0.0f, 0.02f, 0.0f), 0.0f);
         Draw(platform, engine::MakeDisc(def.platformRadius, 24), Looks().platform);
         PlatformEndAnimation& ride = platform.AddComponent<PlatformEndAnimation>();
-        ZoneDetector& detector = BuildZoneDetector(platform.transform(), "ZoneDetector",
-                                                   Vector3(0.0f, def.detectorSize.y * 0.5f, 0.0f), def.detectorSize,
-                                                   0.0f, true);
+        ZoneDetector& detector =
+            BuildZoneDetector(platform.transform(), "ZoneDetector", Vector3(0.0f, def.detectorSize.y * 0.5f, 0.0f),
+                              def.detectorSize, 0.0f, true);
         detector.PlatformEndAnimation = ride;
 
         // The hero's surface over the whole level; gates and walls are its obstacles.

@@ -149,9 +149,7 @@ engine::Template SmokePoofSoftShadeEffect() {
 engine::Template PowEffect() { return Flash("Pow", {1.0f, 0.85f, 0.2f, 1.0f}, 10, 0.6f, 4.0f, 0.3f); }
 engine::Template HitMobEffect() { return Flash("HitMob", {1.0f, 0.35f, 0.25f, 1.0f}, 8, 0.35f, 5.0f, 0.25f); }
 engine::Template HitCoinEffect() { return Flash("HitCoin", {1.0f, 0.9f, 0.3f, 1.0f}, 12, 0.25f, 3.5f, 0.4f, 0.6f); }
-engine::Template NovaSpawnMobEffect() {
-    return Flash("NovaSpawnMob", {0.6f, 0.35f, 1.0f, 1.0f}, 24, 0.5f, 6.0f, 0.5f);
-}
+engine::Template NovaSpawnMobEffect() { return Flash("NovaSpawnMob", {0.6f, 0.35f, 1.0f, 1.0f}, 24, 0.5f, 6.0f, 0.5f); }
 
 void FillEffectTemplates(VFXManager& manager) {
     for (const ThemeEffects& e : kThemeEffects) {

@@ -27,11 +27,13 @@ namespace content {
 std::span<const CombatClip> HeroCombatClips() {
     // The blow lands where the move peaks; the end comes a little before the clip's last pose so the next attack
     // of the queue follows without a pause.
+    // clang-format off
     static const CombatClip clips[8] = {
         {"1HMagic01", 0.6f, 0.40f, 0.90f},  {"OnePiece", 0.8f, 0.40f, 0.90f},   {"SwordSlash", 0.6f, 0.45f, 0.90f},
         {"SlashBig", 0.8f, 0.45f, 0.90f},   {"OnePunch", 0.7f, 0.50f, 0.90f},   {"Firescratch", 0.7f, 0.40f, 0.90f},
         {"Kamehameha", 1.2f, 0.45f, 0.95f}, {"GroundPunch", 0.9f, 0.55f, 0.92f},
     };
+    // clang-format on
     return clips;
 }
 
@@ -103,8 +105,8 @@ engine::Template HeroTemplate(const PlayerSettings& settings) {
 
         auto& combat = root.AddComponent<PlayerCombat>();
         for (bool special : {false, true}) {
-            engine::GameObject& holder = engine::GameObject::Create(special ? "SpecialStrikeVFX" : "NormalStrikeVFX",
-                                                                    &root.transform());
+            engine::GameObject& holder =
+                engine::GameObject::Create(special ? "SpecialStrikeVFX" : "NormalStrikeVFX", &root.transform());
             auto& vfx = holder.AddComponent<PlayerVFX>();
             vfx.vfxTemplate = StrikeAuraEffect(special);
             vfx.vfxOffset = special ? settings.specialStrikeVfxOffset : settings.normalStrikeVfxOffset;

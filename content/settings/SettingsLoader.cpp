@@ -28,10 +28,8 @@ public:
 
     void Add(const toml::node* node, std::string_view what) {
         const uint32_t line = node ? node->source().begin.line : 0;
-        if (line > 0)
-            m_lines.push_back({line, fmt::format("{}:{}: {}", m_fileName, line, what)});
-        else
-            m_lines.push_back({line, fmt::format("{}: {}", m_fileName, what)});
+        if (line > 0) m_lines.push_back({line, fmt::format("{}:{}: {}", m_fileName, line, what)});
+        else m_lines.push_back({line, fmt::format("{}: {}", m_fileName, what)});
     }
 
     bool Empty() const { return m_lines.empty(); }
@@ -57,12 +55,10 @@ private:
 std::string QuotedText(std::string_view text) {
     std::string quoted = "\"";
     for (char c : text) {
-        if (c == '"' || c == '\\')
-            quoted += {'\\', c};
+        if (c == '"' || c == '\\') quoted += {'\\', c};
         else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             quoted += fmt::format("\\u{:04X}", static_cast<unsigned char>(c));
-        else
-            quoted += c;
+        else quoted += c;
     }
     return quoted + "\"";
 }
@@ -175,10 +171,8 @@ private:
     // A number in [min, max]; a whole number counts. NaN fails the range check as it fails every comparison.
     std::optional<double> Number(std::string_view key, const toml::node& node, float min, float max) {
         double number = 0.0;
-        if (const auto* whole = node.as_integer())
-            number = double(whole->get());
-        else if (const auto* real = node.as_floating_point())
-            number = real->get();
+        if (const auto* whole = node.as_integer()) number = double(whole->get());
+        else if (const auto* real = node.as_floating_point()) number = real->get();
         else {
             Problem(key, &node, fmt::format("{} is not a number", Shown(node)));
             return std::nullopt;
@@ -352,8 +346,7 @@ engine::Result<GameSettings> LoadSettingsFile(const std::filesystem::path& file)
             fmt::format("{}: cannot read the settings file ({})", name, std::strerror(errno)));
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad())
-        return engine::Result<GameSettings>::Failure(fmt::format("{}: cannot read the settings file", name));
+    if (in.bad()) return engine::Result<GameSettings>::Failure(fmt::format("{}: cannot read the settings file", name));
     return ParseSettings(text.str(), name);
 }
 

@@ -152,8 +152,10 @@ void BuildCrowd() {
         int count;
         float z, halfWidth, y;
     };
-    const Row rows[] = {{pillar, stone, 40, 14.0f, 8.0f, 1.1f},  {pillar, stone, 40, 17.0f, 9.0f, 1.1f},
-                        {pillar, stone, 40, 20.0f, 10.0f, 1.1f}, {crate, wood, 40, 10.8f, 7.2f, 0.15f},
+    const Row rows[] = {{pillar, stone, 40, 14.0f, 8.0f, 1.1f},
+                        {pillar, stone, 40, 17.0f, 9.0f, 1.1f},
+                        {pillar, stone, 40, 20.0f, 10.0f, 1.1f},
+                        {crate, wood, 40, 10.8f, 7.2f, 0.15f},
                         {crate, wood, 40, 12.2f, 7.6f, 0.15f}};
     int made = 0;
     for (const Row& row : rows) {

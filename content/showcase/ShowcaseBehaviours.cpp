@@ -53,8 +53,7 @@ void TapCounter::Clicked() {
 }
 
 void EffectReplayer::OnEnable() {
-    if (auto* button = gameObject().GetComponent<engine::Button>())
-        button->onClick.Add(this, &EffectReplayer::Replay);
+    if (auto* button = gameObject().GetComponent<engine::Button>()) button->onClick.Add(this, &EffectReplayer::Replay);
 }
 
 void EffectReplayer::OnDisable() {

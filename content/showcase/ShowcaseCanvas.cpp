@@ -92,6 +92,7 @@ void BuildGradients(Transform& canvas) {
         std::vector<float> alphas;
         float y;
     };
+    // clang-format off
     const Bar bars[] = {
         {"LinearGradient", engine::Shader::kLinearGradient,
          {{0.95f, 0.25f, 0.25f, 1}, {0.98f, 0.85f, 0.20f, 1}, {0.25f, 0.85f, 0.40f, 1}, {0.25f, 0.50f, 0.95f, 1}},
@@ -102,6 +103,7 @@ void BuildGradients(Transform& canvas) {
          {1.0f, 0.8f, 0.4f, 0.1f, 0.0f},
          -188.0f},
     };
+    // clang-format on
     for (const Bar& bar : bars) {
         GameObject& object = Element(bar.name, canvas, {0.0f, 1.0f}, {20.0f, bar.y}, {240.0f, 26.0f});
         Image& image = AddImage(object, engine::MakeRoundedRectSprite(240, 26, 13.0f), {1, 1, 1, 1});
@@ -187,8 +189,8 @@ void BuildControls(Transform& canvas) {
     const int sizes[] = {14, 20, 28, 40};
     const float lefts[] = {22.0f, 96.0f, 196.0f, 330.0f};
     for (int i = 0; i < 4; ++i) {
-        GameObject& sample = Element("Size " + std::to_string(sizes[i]), p, {0.0f, 0.0f}, {lefts[i], 16.0f},
-                                     {150.0f, 50.0f});
+        GameObject& sample =
+            Element("Size " + std::to_string(sizes[i]), p, {0.0f, 0.0f}, {lefts[i], 16.0f}, {150.0f, 50.0f});
         Label("Text", sample.transform(), std::to_string(sizes[i]) + " px", sizes[i], kInk,
               engine::TextAlignment::Left);
     }

@@ -30,9 +30,9 @@ void CameraManager::LateUpdate() {
     engine::Transform& camera = GameCamera->transform();
     const bool arena = m_cameraMode == CameraMode::arena;
     // Offsets are in world axes: the hero's own turn plays no part.
-    const Vector3 target = arena ? m_tPlayer->position() + positionOffsetArena +
-                                       camera.forward() * m_fCameraJoystickOffset
-                                 : m_tPlayer->position() + positionOffsetTransfer;
+    const Vector3 target =
+        arena ? m_tPlayer->position() + positionOffsetArena + camera.forward() * m_fCameraJoystickOffset
+              : m_tPlayer->position() + positionOffsetTransfer;
     const float t = std::clamp(engine::Time::deltaTime * speedSnap, 0.0f, 1.0f);
     camera.SetPosition(glm::mix(camera.position(), target, t));
     camera.SetRotation(engine::math::Euler(arena ? rotationOffsetArena : rotationOffsetTransfer));
@@ -86,8 +86,7 @@ void CameraManager::CameraAnimationEnd() {
     engine::Transform& camera = GameCamera->transform();
     const engine::Transform& hero = *m_tPlayer;
     PlovanTools::Euler(camera, hero.eulerAngles(), kEndDuration);
-    PlovanTools::Position(camera, hero.position() - kEndBehind * hero.forward() + kEndAbove * hero.up(),
-                          kEndDuration);
+    PlovanTools::Position(camera, hero.position() - kEndBehind * hero.forward() + kEndAbove * hero.up(), kEndDuration);
 }
 
 float CameraManager::JoystickVertical() const {

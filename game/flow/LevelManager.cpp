@@ -112,8 +112,7 @@ void LevelManager::SelectNextArena() {
     m_iCurrentArena += 1;
     if (m_iCurrentArena < static_cast<int>(m_listArenasCurrentLevel.size()))
         currentArena = m_listArenasCurrentLevel[static_cast<size_t>(m_iCurrentArena)];
-    else
-        currentArena.Reset();
+    else currentArena.Reset();
 }
 
 void LevelManager::OpenCurrentArena() {

@@ -113,8 +113,8 @@ BinaryStringFormat::Decoded BinaryStringFormat::Decode(std::string_view bytes) {
     }
     if (length > kMaxTextBytes) return Fail(fmt::format("the string length {0} is out of range", length));
     if (length > in.left())
-        return Fail(fmt::format("the string of {0} bytes runs past the end of the file ({1} bytes left)", length,
-                                in.left()));
+        return Fail(
+            fmt::format("the string of {0} bytes runs past the end of the file ({1} bytes left)", length, in.left()));
     std::string_view text = in.Take(static_cast<size_t>(length));
     if (size_t bad = 0; !IsValidUtf8(text, &bad))
         return Fail(fmt::format("the string is not valid UTF-8 (byte {0} of the text)", bad));
@@ -122,8 +122,8 @@ BinaryStringFormat::Decoded BinaryStringFormat::Decode(std::string_view bytes) {
     const size_t endOffset = in.offset();
     if (!in.Byte(record)) return Fail("the file ends without its end record");
     if (record != kRecordEnd)
-        return Fail(fmt::format("record type 0x{0:02X} at offset {1} where the end record (0x0B) belongs", record,
-                                endOffset));
+        return Fail(
+            fmt::format("record type 0x{0:02X} at offset {1} where the end record (0x0B) belongs", record, endOffset));
     if (in.left() != 0) return Fail(fmt::format("{0} bytes follow the end record", in.left()));
     return {std::string(text), {}};
 }

@@ -41,10 +41,8 @@ std::string ReplaceFile(const fs::path& path, std::string_view bytes) {
     std::string why;
     for (size_t written = 0; written < bytes.size() && why.empty();) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n > 0)
-            written += static_cast<size_t>(n);
-        else if (n < 0 && errno != EINTR)
-            why = std::strerror(errno);
+        if (n > 0) written += static_cast<size_t>(n);
+        else if (n < 0 && errno != EINTR) why = std::strerror(errno);
     }
     if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
     if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);

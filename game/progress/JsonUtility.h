@@ -47,12 +47,9 @@ public:
     static bool FromJsonOverwrite(std::string_view text, T& asset, std::string* error = nullptr) {
         Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
         std::string why;
-        if (json.is_discarded())
-            why = "the text is not valid JSON";
-        else if (!json.is_object())
-            why = "the text is not a JSON object";
-        else if (Read(json, asset, why, /*apply=*/false))
-            return Read(json, asset, why, /*apply=*/true);
+        if (json.is_discarded()) why = "the text is not valid JSON";
+        else if (!json.is_object()) why = "the text is not a JSON object";
+        else if (Read(json, asset, why, /*apply=*/false)) return Read(json, asset, why, /*apply=*/true);
         if (error) *error = std::move(why);
         return false;
     }
@@ -126,8 +123,7 @@ bool JsonUtility::ReadInteger(const Json& json, I& out, std::string& error) {
         const auto value = json.get<int64_t>();
         if constexpr (std::is_signed_v<I>)
             fits = value >= int64_t{std::numeric_limits<I>::min()} && value <= int64_t{std::numeric_limits<I>::max()};
-        else
-            fits = value >= 0 && static_cast<uint64_t>(value) <= uint64_t{std::numeric_limits<I>::max()};
+        else fits = value >= 0 && static_cast<uint64_t>(value) <= uint64_t{std::numeric_limits<I>::max()};
         if (fits) out = static_cast<I>(value);
     }
     if (!fits) error = "the integer " + json.dump() + " is out of range";

@@ -16,16 +16,16 @@ constexpr const char* kKeyFirstLevel = "firstLevel";
 // The theme that opens at step k (index k), from step 2 to step 9. Step 1 opens DRAGONBALL and NARUTO.
 // The early pick of step k is the theme of step k + 1.
 constexpr std::array<AnimeType, 10> kStepTheme = {
-    AnimeType::EMPTY,               // unused
-    AnimeType::EMPTY,               // step 1: DRAGONBALL and NARUTO, appended directly
-    AnimeType::ONE_PIECE,           // step 2
-    AnimeType::ATTACK_ON_THE_TITAN, // step 3
-    AnimeType::DEMON_SLAYER,        // step 4
-    AnimeType::BLEACH,              // step 5
-    AnimeType::FAIRY_TAIL,          // step 6
-    AnimeType::KAKASHI,             // step 7
-    AnimeType::MY_HERO_ACADEMIA,    // step 8
-    AnimeType::ONE_PUNCH_MAN,       // step 9
+    AnimeType::EMPTY,                // unused
+    AnimeType::EMPTY,                // step 1: DRAGONBALL and NARUTO, appended directly
+    AnimeType::ONE_PIECE,            // step 2
+    AnimeType::ATTACK_ON_THE_TITAN,  // step 3
+    AnimeType::DEMON_SLAYER,         // step 4
+    AnimeType::BLEACH,               // step 5
+    AnimeType::FAIRY_TAIL,           // step 6
+    AnimeType::KAKASHI,              // step 7
+    AnimeType::MY_HERO_ACADEMIA,     // step 8
+    AnimeType::ONE_PUNCH_MAN,        // step 9
 };
 constexpr int kLastStep = 9;
 constexpr float kEarlyPickChance = 0.2f;
@@ -101,10 +101,8 @@ std::vector<Constants::AnimeType> ProgressPlayerManager::GetNextAnime(int _level
     // isAdded is deliberately not cleared on entry: a pick left over from the last call stands for the first
     // step this call reaches.
     for (int k = 2; k <= kLastStep && _level >= k; ++k) {
-        if (isAdded)
-            isAdded = false;
-        else
-            themes.push_back(kStepTheme[static_cast<size_t>(k)]);
+        if (isAdded) isAdded = false;
+        else themes.push_back(kStepTheme[static_cast<size_t>(k)]);
         if (k < kLastStep) earlyPick(k);
     }
     return themes;

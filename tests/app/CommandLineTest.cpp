@@ -73,6 +73,7 @@ TEST(CommandLine, NumbersOtherThanPlainDecimalsInRangeAreRefusedNamingTheOption)
         const char* option;
         const char* value;
     };
+    // clang-format off
     const Case refused[] = {
         {"--seed", "-1"},         {"--seed", "18446744073709551616"}, {"--seed", "99999999999999999999999"},
         {"--seed", "0x10"},       {"--seed", "+5"},                   {"--seed", " 5"},
@@ -84,6 +85,7 @@ TEST(CommandLine, NumbersOtherThanPlainDecimalsInRangeAreRefusedNamingTheOption)
         {"--frame-time", "inf"},  {"--frame-time", "0x1p-5"},         {"--frame-time", "+0.02"},
         {"--frame-time", "0.0001"}, {"--frame-time", "0.5"},          {"--frame-time", "0.02s"},
     };
+    // clang-format on
     for (const Case& c : refused) {
         std::vector<const char*> arguments = {c.option, c.value};
         if (std::string(c.option) == "--at-frame") arguments.insert(arguments.begin(), {"--screenshot", "a.png"});
@@ -134,8 +136,9 @@ TEST(CommandLine, ARecordedRunReplaysAndABadReplayFileIsRefusedWithExitCodeTwo) 
     // A device is refused at once, not read until memory runs out.
     Outcome device = RunHeroArena("--headless --replay /dev/zero");
     EXPECT_EQ(device.exitCode, 2);
-    EXPECT_EQ(device.output, "hero-arena: /dev/zero: is not a regular file (a device, a pipe or a socket), not an input "
-                             "recording\n");
+    EXPECT_EQ(device.output,
+              "hero-arena: /dev/zero: is not a regular file (a device, a pipe or a socket), not an input "
+              "recording\n");
 }
 
 // Options are checked before the run starts: without a display, a bad file option gives its own line only, not a
@@ -184,7 +187,7 @@ TEST(CommandLine, TheDataFolderHoldsTheSaveAndTheLogAndADamagedSaveIsMovedAside)
 }
 
 TEST(CommandLine, ParsesEveryOptionIntoItsField) {
-    const char* argv[] = {"hero-arena", "--headless", "--frames", "12",       "--seed",      "99",
+    const char* argv[] = {"hero-arena", "--headless", "--frames",    "12",    "--seed",       "99",
                           "--data-dir", "/tmp/x",     "--log-level", "error", "--frame-time", "0.05"};
     app::ParseResult parsed = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
     ASSERT_FALSE(parsed.exitCode) << parsed.output;

@@ -87,8 +87,8 @@ TEST_F(Screenshots, TheShowcaseIsDrawnWithItsObjectsAndLabelsWhereTheyStand) {
     for (int dy = -3; dy <= 3; ++dy) {
         for (int dx = -3; dx <= 3; ++dx) {
             const uint8_t* p = shot.At(int(where.marker.x) + dx, int(where.marker.y) + dy);
-            matching += std::abs(p[0] - c.r * 255) <= 3 && std::abs(p[1] - c.g * 255) <= 3 &&
-                        std::abs(p[2] - c.b * 255) <= 3;
+            matching +=
+                std::abs(p[0] - c.r * 255) <= 3 && std::abs(p[1] - c.g * 255) <= 3 && std::abs(p[2] - c.b * 255) <= 3;
         }
     }
     EXPECT_GE(matching, 45) << "of 49 pixels around the marker at " << where.marker.x << ", " << where.marker.y;

@@ -19,8 +19,8 @@ app::ParseResult Parse(std::vector<const char*> arguments) {
 }
 
 TEST(WindowOptions, ParseIntoTheirFields) {
-    app::ParseResult parsed = Parse({"--window", "720x1280", "--scene", "Showcase", "--screenshot", "/tmp/s.png",
-                                     "--at-frame", "12", "--stats"});
+    app::ParseResult parsed = Parse(
+        {"--window", "720x1280", "--scene", "Showcase", "--screenshot", "/tmp/s.png", "--at-frame", "12", "--stats"});
     ASSERT_FALSE(parsed.exitCode) << parsed.output;
     const app::Options& o = parsed.options;
     EXPECT_EQ(o.window, (app::WindowSize{720, 1280}));

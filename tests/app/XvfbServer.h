@@ -4,8 +4,8 @@
 
 #include <csignal>
 #include <cstdio>
-#include <string>
 #include <poll.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 

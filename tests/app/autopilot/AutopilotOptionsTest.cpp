@@ -39,11 +39,13 @@ TEST(AutopilotOptions, RunCountsArePlainDecimalsFromOneToTheLimit) {
         const char* text;
         std::optional<int> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"1", 1},          {"10000", 10000}, {"007", 7},         {"0", std::nullopt},  {"10001", std::nullopt},
         {"-1", std::nullopt}, {"+3", std::nullopt}, {"0x10", std::nullopt}, {"1e3", std::nullopt},
         {" 3", std::nullopt}, {"3 ", std::nullopt}, {"", std::nullopt},    {"99999999999", std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(app::autopilot::ParseRunCount(c.text), c.expected) << "'" << c.text << "'";
 
     // Seeds take the whole 64-bit range and not one more.

@@ -134,8 +134,8 @@ TEST_F(RunLoop, EndsEachRunOnItsResultOrTheTimeLimitAndLoadsTheSceneAgainBetween
         double damage;
         int xp;
     };
-    const Expected expected[] = {{RunResult::Win, 30, 50.0, 100}, {RunResult::Lose, 10, 0.0, 100},
-                                 {RunResult::Timeout, 120, 0.0, 100}};
+    const Expected expected[] = {
+        {RunResult::Win, 30, 50.0, 100}, {RunResult::Lose, 10, 0.0, 100}, {RunResult::Timeout, 120, 0.0, 100}};
     for (int i = 0; i < 3; ++i) {
         const RunRecord& run = report.runs[i];
         EXPECT_EQ(run.index, i);
@@ -161,7 +161,7 @@ TEST_F(RunLoop, RewritesTheReportAfterEveryRunAndSaysWhichRunsAreMissingWhenStop
     AutopilotSettings settings = Settings(5);
     settings.reportFile = folder / "r.json";
     Autopilot autopilot(settings, std::make_unique<test::FakeView>());  // never ends: every run times out
-    Play(autopilot, 121 + 121 + 50);  // two runs and a part of the third
+    Play(autopilot, 121 + 121 + 50);                                    // two runs and a part of the third
     ASSERT_TRUE(std::filesystem::exists(*settings.reportFile));
     std::ifstream written(*settings.reportFile);
     EXPECT_EQ(nlohmann::ordered_json::parse(written)["runs"].size(), 2u);

@@ -22,8 +22,8 @@
 #include "engine/ui/VirtualJoystick.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "utility/core/ClockRandom.h"
 #include "tests/support/Harness.h"
+#include "utility/core/ClockRandom.h"
 
 #include <gtest/gtest.h>
 

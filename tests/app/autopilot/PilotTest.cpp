@@ -1,6 +1,6 @@
 // The pilot's decisions, frame by frame, from views set by hand, acted out by the real hands on a real stick: it
-// runs towards the goal, presses a shown button (or the key asked for) first, chases far mobs and stands and taps by near ones, tries
-// each side in turn when running gets it no nearer, and lets go once the run is over.
+// runs towards the goal, presses a shown button (or the key asked for) first, chases far mobs and stands and taps by
+// near ones, tries each side in turn when running gets it no nearer, and lets go once the run is over.
 #include "app/autopilot/Pilot.h"
 
 #include "engine/core/Time.h"

@@ -11,8 +11,8 @@
 #include "game/arena/PlatformEndAnimation.h"
 #include "game/arena/ZoneDetector.h"
 #include "game/player/PlayerManager.h"
-#include "game/progress/DataPlayerManager.h"
 #include "game/player/PlayerMovement.h"
+#include "game/progress/DataPlayerManager.h"
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>

@@ -67,13 +67,13 @@ TEST(EffectTemplates, FillingTheManagerSetsAll25AndTheFlashesPlayOnCreation) {
         EXPECT_GT(flash.GetComponent<ParticleSystem>()->particleCount(), 0) << names[i];
     }
     const Template* attacks[] = {
-        &manager.AttackTitan_NormalAttack, &manager.AttackTitan_SpecialAttack, &manager.Bleach_NormalAttack,
-        &manager.Bleach_SpecialAttack, &manager.DemonSlayer_NormalAttack, &manager.DemonSlayer_SpecialAttack,
-        &manager.DragonBall_NormalAttack, &manager.DragonBall_SpecialAttack, &manager.FairyTail_NormalAttack,
-        &manager.FairyTail_SpecialAttack, &manager.MyHeroAcademia_NormalAttack, &manager.MyHeroAcademia_SpecialAttack,
-        &manager.Naruto_NormalAttack, &manager.Naruto_SpecialAttack, &manager.Kakashi_NormalAttack,
-        &manager.Kakashi_SpecialAttack, &manager.OnPunchMan_NormalAttack, &manager.OnPunchMan_SpecialAttack,
-        &manager.OnePiece_NormalAttack, &manager.OnePiece_SpecialAttack};
+        &manager.AttackTitan_NormalAttack, &manager.AttackTitan_SpecialAttack,   &manager.Bleach_NormalAttack,
+        &manager.Bleach_SpecialAttack,     &manager.DemonSlayer_NormalAttack,    &manager.DemonSlayer_SpecialAttack,
+        &manager.DragonBall_NormalAttack,  &manager.DragonBall_SpecialAttack,    &manager.FairyTail_NormalAttack,
+        &manager.FairyTail_SpecialAttack,  &manager.MyHeroAcademia_NormalAttack, &manager.MyHeroAcademia_SpecialAttack,
+        &manager.Naruto_NormalAttack,      &manager.Naruto_SpecialAttack,        &manager.Kakashi_NormalAttack,
+        &manager.Kakashi_SpecialAttack,    &manager.OnPunchMan_NormalAttack,     &manager.OnPunchMan_SpecialAttack,
+        &manager.OnePiece_NormalAttack,    &manager.OnePiece_SpecialAttack};
     std::set<std::string> distinct;
     for (const Template* t : attacks) distinct.insert(t->name());
     EXPECT_EQ(distinct.size(), 20u);

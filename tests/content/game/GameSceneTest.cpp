@@ -48,9 +48,9 @@ struct GameScene : ::testing::Test {
 
 TEST_F(GameScene, BootOpensItWithTheObjectsOfEverySubsystem) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), content::kGameScene);
-    for (const char* name : {content::kGameManager, content::kLabRoot, content::kRunRoot, content::kPlayerData,
-                             content::kCameraManager, content::kVFXManager, content::kPlayerManager,
-                             content::kUIManager, content::kAnalytics})
+    for (const char* name :
+         {content::kGameManager, content::kLabRoot, content::kRunRoot, content::kPlayerData, content::kCameraManager,
+          content::kVFXManager, content::kPlayerManager, content::kUIManager, content::kAnalytics})
         EXPECT_EQ(CountNamed(name), 1) << name;
     const engine::Transform& cameras = GameObject::Find(content::kCameraManager)->transform();
     EXPECT_NE(cameras.Find(content::kLabCamera), nullptr);

@@ -93,8 +93,8 @@ TEST_F(Hero, IsTaggedPlayerOnAHeroAgentWithAKinematicBodyAndASolidCapsule) {
 
 TEST_F(Hero, ItsAnimatorHasEveryParameterTheFacadeUsesAndACombatStateForEveryOutfitAnimation) {
     const AnimatorControllerPtr controller = content::HeroAnimatorController();
-    for (const std::string& name : {Constants::ANIM_NEUTRALRUN, Constants::ANIM_NARUTORUN,
-                                    Constants::ANIM_CANCELCOMBAT, Constants::ANIM_GETHIT})
+    for (const std::string& name :
+         {Constants::ANIM_NEUTRALRUN, Constants::ANIM_NARUTORUN, Constants::ANIM_CANCELCOMBAT, Constants::ANIM_GETHIT})
         EXPECT_GE(controller->FindParameter(name), 0) << name;
     const AnimatorLayer& base = controller->layer(0);
     for (int value = 1; value <= 10; ++value) {
@@ -179,8 +179,8 @@ TEST_F(Hero, UnderTheJoystickItRunsOnTheNavigationSurfaceAndStopsAtItsEdge) {
         farthest = std::max(farthest, h.transform().position().x);
         EXPECT_TRUE(h.GetComponent<NavigationAgent>()->isOnSurface()) << "frame " << frame;
     }
-    EXPECT_GT(farthest, 3.5f);   // it ran to the edge of the 10-unit floor
-    EXPECT_LE(farthest, 5.0f);   // and not past it
+    EXPECT_GT(farthest, 3.5f);  // it ran to the edge of the 10-unit floor
+    EXPECT_LE(farthest, 5.0f);  // and not past it
     EXPECT_TRUE(h.GetComponent<Animator>()->IsInState("NarutoRun"));
     EXPECT_NEAR(h.transform().eulerAngles().y, 90.0f, 1e-3f);
     const Transform& model = *h.transform().Find("Model");

@@ -41,11 +41,12 @@ TEST(Settings, WhatIsWrittenReadsBackAsTheSameSettings) {
 }
 
 TEST(Settings, AFileChangesWhatItNamesAndTheRestKeepsItsDefault) {
-    engine::Result<GameSettings> read = ParseSettings("[flow]\n"
-                                                      "distanceAutoTarget = 9     # a whole number reads as a float\n"
-                                                      "pantsDebug = \"NARUTO\"\n"
-                                                      "minMaxPlayerSpeed = [1, 4.5]\n",
-                                                      "mine.toml");
+    engine::Result<GameSettings> read = ParseSettings(
+        "[flow]\n"
+        "distanceAutoTarget = 9     # a whole number reads as a float\n"
+        "pantsDebug = \"NARUTO\"\n"
+        "minMaxPlayerSpeed = [1, 4.5]\n",
+        "mine.toml");
     ASSERT_TRUE(read) << read.Message();
     EXPECT_EQ(read->flow.distanceAutoTarget, 9.0f);
     EXPECT_EQ(read->flow.pantsDebug, Constants::AnimeType::NARUTO);
@@ -160,13 +161,14 @@ TEST(Settings, AFileThatIsNotTomlIsOneLineWithWhereTheReadingStopped) {
 }
 
 TEST(Settings, EveryProblemIsReportedInFileOrderAndNothingOfTheFileIsApplied) {
-    engine::Result<GameSettings> read = ParseSettings("[flow]\n"
-                                                      "isDebugMode = true\n"
-                                                      "normalAttackRepeat = 99\n"
-                                                      "[arena]\n"
-                                                      "bridgeTilt = 3\n"
-                                                      "[flow.extra]\n",
-                                                      "two.toml");
+    engine::Result<GameSettings> read = ParseSettings(
+        "[flow]\n"
+        "isDebugMode = true\n"
+        "normalAttackRepeat = 99\n"
+        "[arena]\n"
+        "bridgeTilt = 3\n"
+        "[flow.extra]\n",
+        "two.toml");
     ASSERT_FALSE(read);
     EXPECT_EQ(read.Message(),
               "two.toml:3: flow.normalAttackRepeat: 99 is out of range 0..20\n"
@@ -177,16 +179,17 @@ TEST(Settings, EveryProblemIsReportedInFileOrderAndNothingOfTheFileIsApplied) {
 TEST(Settings, TheShippedFileCheckNamesEachMissingKey) {
     engine::Result<GameSettings> read = ParseSettings("[flow]\n", "short.toml", MissingKeys::AreProblems);
     ASSERT_FALSE(read);
-    EXPECT_TRUE(read.Message().starts_with("short.toml: flow.isDebugMode: is missing\n"
-                                           "short.toml: flow.isStartGame: is missing\n"))
+    EXPECT_TRUE(
+        read.Message().starts_with("short.toml: flow.isDebugMode: is missing\n"
+                                   "short.toml: flow.isStartGame: is missing\n"))
         << read.Message();
 }
 
 // A folder of this test's own, removed after it.
 struct SettingsFile : ::testing::Test {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("hero-settings-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hero-settings-" + std::to_string(getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     SettingsFile() { std::filesystem::create_directories(folder); }
     ~SettingsFile() override { std::filesystem::remove_all(folder); }
 

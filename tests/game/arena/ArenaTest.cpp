@@ -104,9 +104,13 @@ TEST_F(OneArena, MobsAppearOnTheSpawnDiscAndTheLastOneKilledOpensTheExit) {
         Arena& arena = Make(ArenaType::circle);
         arena.OnTriggerMobsSpawner();
         ASSERT_EQ(arena.mobs.size(), k.mobs);
-        const engine::Bounds disc =
-            arena.mobsSpawnDetector()->transform().parent()->Find("MobsSpawnZone")->gameObject()
-                .GetComponent<engine::Renderer>()->worldBounds();
+        const engine::Bounds disc = arena.mobsSpawnDetector()
+                                        ->transform()
+                                        .parent()
+                                        ->Find("MobsSpawnZone")
+                                        ->gameObject()
+                                        .GetComponent<engine::Renderer>()
+                                        ->worldBounds();
         for (const engine::Ref<GameObject>& mob : arena.mobs) {
             const Vector3 at = mob->transform().position();
             EXPECT_EQ(mob->transform().parent(), gameManager->mobsContainer.get());

@@ -21,9 +21,7 @@ struct Crates : ArenaFixture {
         crate.SpawnCrate();
         return crate;
     }
-    static float LidTurn(const Crate& crate) {
-        return glm::degrees(glm::angle(crate.topPartChest->localRotation()));
-    }
+    static float LidTurn(const Crate& crate) { return glm::degrees(glm::angle(crate.topPartChest->localRotation())); }
 };
 
 TEST_F(Crates, TheStartZoneLidOpensAtOnceABridgeLidWaitsHalfASecondAndACrateOpensOnce) {

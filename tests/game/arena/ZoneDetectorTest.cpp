@@ -18,7 +18,9 @@ struct Detector : ArenaFixture {
     ZoneDetector& detector = Make();
     int fired = 0;
 
-    Detector() { detector.OnDetectTriggerEnter.Add([this] { ++fired; }); }
+    Detector() {
+        detector.OnDetectTriggerEnter.Add([this] { ++fired; });
+    }
 
     static ZoneDetector& Make() {
         engine::Template t("Piece", [](GameObject& root) {
@@ -86,9 +88,8 @@ TEST_F(Detector, OnlyThePlayerTagFiresItAndItFiresOnceThenGoesWithItsArrow) {
 struct GateLooks : ArenaFixture {};
 
 TEST_F(GateLooks, TwoLooksAndOpeningHidesItWithAHeavyImpact) {
-    engine::Template t("Piece", [](GameObject& root) {
-        content::BuildGate(root.transform(), "Gate", Vector3(0.0f), 0.0f);
-    });
+    engine::Template t("Piece",
+                       [](GameObject& root) { content::BuildGate(root.transform(), "Gate", Vector3(0.0f), 0.0f); });
     Gate& gate = *engine::Instantiate(t).GetComponentInChildren<Gate>();
     EXPECT_EQ(gate.gameObject().tag, "Gate");
     auto& renderer = *gate.gameObject().GetComponent<engine::MeshRenderer>();

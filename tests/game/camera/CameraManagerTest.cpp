@@ -79,8 +79,8 @@ TEST_F(Follow, TheStickZoomsAFifthOfAUnitPerFrameWithinItsBoundsAndShowsInArenaM
 
     // Settled: the arena offset plus the zoom along the view axis.
     harness.Step(120);
-    const Vector3 expected = hero.transform().position() + camera.positionOffsetArena +
-                             camera.GameCamera->transform().forward() * -3.0f;
+    const Vector3 expected =
+        hero.transform().position() + camera.positionOffsetArena + camera.GameCamera->transform().forward() * -3.0f;
     EXPECT_NEAR(glm::length(CameraAt() - expected), 0.0f, 1e-3f);
 
     script.ReleaseAt(engine::Time::frameCount + 1, {270.0f, 300.0f});

@@ -74,8 +74,7 @@ TEST_F(StartUp, DebugModeWithStartGameDestroysTheLabBuildsTheLevelAndHandsTheHer
 
 TEST_F(StartUp, DebugModeWithoutStartGameOnlyTakesTheSimulatedPlayer) {
     for (bool withSimulatedPlayer : {true, false}) {
-        engine::GameObject* simulated =
-            withSimulatedPlayer ? &harness.scene().CreateObject("PLAYER_SIMU") : nullptr;
+        engine::GameObject* simulated = withSimulatedPlayer ? &harness.scene().CreateObject("PLAYER_SIMU") : nullptr;
         GameManager& game = Scene(true, false);
         harness.Step(1);
         EXPECT_FALSE(LevelBuilt());

@@ -3,11 +3,11 @@
 #include "tests/game/flow/LevelFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
 #include "game/arena/Crate.h"
 #include "game/arena/PlatformEndAnimation.h"
-#include "game/flow/SkyboxManager.h"
-#include "engine/render/RenderSettings.h"
 #include "game/camera/CameraManager.h"
+#include "game/flow/SkyboxManager.h"
 #include "game/progress/DataPlayerManager.h"
 
 #include <string>
@@ -15,8 +15,8 @@
 
 namespace {
 
-using gametest::LevelFixture;
 using engine::Vector3;
+using gametest::LevelFixture;
 
 struct Level : LevelFixture {
     std::vector<std::string> events;
@@ -97,8 +97,8 @@ TEST_F(Level, TheFirstArenaIsTallerAndEveryFloorIsLevelWhateverTheBridgesTilt) {
     for (const engine::Ref<Arena>& arena : level.arenas())
         EXPECT_TRUE(surface.SamplePosition(arena->baseArena->transform().position(), reach))
             << arena->gameObject().name;
-    EXPECT_TRUE(surface.SamplePosition(level.endArena()->zoneDetector->PlatformEndAnimation->transform().position(),
-                                       reach));
+    EXPECT_TRUE(
+        surface.SamplePosition(level.endArena()->zoneDetector->PlatformEndAnimation->transform().position(), reach));
 }
 
 TEST_F(Level, AWalkWithoutMobsOpensEachArenaInTurnAndEndsOnThePlatform) {
@@ -118,8 +118,8 @@ TEST_F(Level, AWalkWithoutMobsOpensEachArenaInTurnAndEndsOnThePlatform) {
         events.clear();
 
         Enter(*arena.mobsSpawnDetector());
-        EXPECT_TRUE(harness.log.Contains(engine::LogLevel::Info, "OnTriggerMobsSpawner of arena Arena_" +
-                                                                     std::to_string(i)));
+        EXPECT_TRUE(
+            harness.log.Contains(engine::LogLevel::Info, "OnTriggerMobsSpawner of arena Arena_" + std::to_string(i)));
         EXPECT_TRUE(arena.entryGate()->gameObject().activeSelf());  // shut behind the hero
         EXPECT_EQ(CameraManager::Instance()->cameraMode(), CameraManager::CameraMode::arena);
         // No mob: cleared at once, and the exit detector shows the way.

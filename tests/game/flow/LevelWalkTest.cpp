@@ -66,11 +66,11 @@ TEST_F(LevelWalk, TheHeroRunsFromTheStartZoneThroughEveryArenaOntoTheEndPlatform
         for (int frame = 0; frame < 60 * 180 && hero.transform().parent() != &platform->transform(); ++frame)
             harness.Step(1);
 
-        EXPECT_EQ(hero.transform().parent(), &platform->transform()) << "stopped short at the "
-                                                                     << walker.reached.back();
+        EXPECT_EQ(hero.transform().parent(), &platform->transform())
+            << "stopped short at the " << walker.reached.back();
         std::vector<std::string> expected{"ZoneDetector"};
-        for (size_t i = 0; i < level.arenas().size(); ++i) expected.insert(expected.end(),
-                                                                           {"MobsSpawnDetector", "ExitZoneDetector"});
+        for (size_t i = 0; i < level.arenas().size(); ++i)
+            expected.insert(expected.end(), {"MobsSpawnDetector", "ExitZoneDetector"});
         expected.push_back("ZoneDetector");
         EXPECT_EQ(walker.reached, expected);
         EXPECT_EQ(DataPlayerManager::Instance()->GetPlayerXP(), 100);

@@ -125,6 +125,7 @@ TEST_F(Catalogue, OnlyRenderersOnThePieceAndItsDirectChildrenAreSwitched) {
         bool skinned;
         bool shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"mesh on the piece", 0, false, true},
         {"skinned mesh on the piece", 0, true, true},
@@ -132,10 +133,10 @@ TEST_F(Catalogue, OnlyRenderersOnThePieceAndItsDirectChildrenAreSwitched) {
         {"skinned mesh on a child", 1, true, true},
         {"mesh on a grandchild", 2, false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        ClothManager& manager = Character([&](Transform& root) {
-            Piece(root, ClothType::SHIRT, AnimeType::FAIRY_TAIL, c.depth, c.skinned);
-        });
+        ClothManager& manager = Character(
+            [&](Transform& root) { Piece(root, ClothType::SHIRT, AnimeType::FAIRY_TAIL, c.depth, c.skinned); });
         const auto piece = manager.GetClothById("SHIRT_FAIRY_TAIL");
         // A grandchild's renderer is never touched: it keeps the enabled flag it was created with.
         const bool before = Visible(*piece);

@@ -94,6 +94,7 @@ TEST(BinaryStringFormat, DecodeNamesWhatIsWrongWithBytesOutsideTheLayout) {
 }
 
 TEST(BinaryStringFormat, Utf8CheckRefusesOverlongFormsSurrogatesAndCodePointsAboveTheRange) {
+    // clang-format off
     const std::pair<std::string, bool> rows[] = {
         {"plain", true},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", true},  // 2-, 3- and 4-byte forms
@@ -106,6 +107,7 @@ TEST(BinaryStringFormat, Utf8CheckRefusesOverlongFormsSurrogatesAndCodePointsAbo
         {"\xE2\x82", false},                                   // cut short
         {"\xFF", false},
     };
+    // clang-format on
     for (const auto& [text, valid] : rows) {
         SCOPED_TRACE(testing::PrintToString(text));
         EXPECT_EQ(BinaryStringFormat::IsValidUtf8(text), valid);

@@ -76,6 +76,7 @@ struct XpRow {
 };
 
 TEST_F(PlayerData, ExperienceGainsAtMostOneLevelPerCallAndDropsTheSurplus) {
+    // clang-format off
     const XpRow rows[] = {
         {3, 150, 100, 4, 0},   // 250 ≥ 200: level up, the 50 over is dropped
         {1, 0, 100, 1, 100},   //
@@ -85,6 +86,7 @@ TEST_F(PlayerData, ExperienceGainsAtMostOneLevelPerCallAndDropsTheSurplus) {
         {1, 0, 1000, 2, 0},    // one level, however much
         {2, -50, 100, 2, 50},  // a negative stored amount is used as stored
     };
+    // clang-format on
     for (const XpRow& row : rows) {
         SCOPED_TRACE(testing::Message() << "level " << row.level << ", xp " << row.storedXp << " + " << row.added);
         Prefs::SetInt("PLAYER_LEVEL", row.level);
@@ -126,8 +128,8 @@ TEST_F(PlayerData, ARewardForALockedCardUnlocksItInsteadOfCounting) {
     EXPECT_EQ(Prefs::GetInt("NARUTO_CARD_COUNTER"), 0);
     EXPECT_EQ(harness.log.messages(LogLevel::Info),
               (std::vector<std::string>{"Get counter card NARUTO", "Set counter card NARUTO to 1",
-                                        "Upgrade Counter Level Card NARUTO From 0 To 1",
-                                        "Set level card NARUTO to 1", "Set counter card NARUTO to 0",
+                                        "Upgrade Counter Level Card NARUTO From 0 To 1", "Set level card NARUTO to 1",
+                                        "Set counter card NARUTO to 0",
                                         "Upgrade level card NARUTO from 0 to 1, reset counter to 0"}));
 }
 

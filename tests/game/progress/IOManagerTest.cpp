@@ -59,9 +59,9 @@ private:
 
 TEST_F(ObjectStore, ASaveIsTheJsonTextAsOneStringRecordByteForByte) {
     ASSERT_TRUE(IOManager::Instance()->Save("lite", TuningLite{}));
-    const std::string expected = Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00,
-                                        0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x0B, '{', '"', 'l',
-                                        'i', 'v', 'e', 's', '"', ':', '3', '}', 0x0B});
+    const std::string expected = Bytes({0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
+                                        0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x0B, '{',
+                                        '"',  'l',  'i',  'v',  'e',  's',  '"',  ':',  '3',  '}',  0x0B});
     EXPECT_EQ(ReadBytes(dataFolder / "Scriptables" / "lite"), expected);
     EXPECT_TRUE(io.IsSaveDirectory("anything"));
 }
@@ -95,8 +95,8 @@ TEST_F(ObjectStore, AMissingSaveWarnsOnLoadAndDeleteAndChangesNothing) {
     Tuning tuning = test::ChangedTuning();
     EXPECT_FALSE(io.Load("never", tuning));
     EXPECT_FALSE(io.Delete("never"));
-    EXPECT_EQ(harness.log.lines(), (std::vector<engine::LogLine>{{LogLevel::Warning, kMissing},
-                                                                 {LogLevel::Warning, kMissing}}));
+    EXPECT_EQ(harness.log.lines(),
+              (std::vector<engine::LogLine>{{LogLevel::Warning, kMissing}, {LogLevel::Warning, kMissing}}));
     EXPECT_EQ(tuning, test::ChangedTuning());
     EXPECT_TRUE(fs::exists(SaveFile("other")));
 }
@@ -217,7 +217,8 @@ TEST_F(ObjectStore, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
     EXPECT_TRUE(io.Load("tuning", loaded));
     EXPECT_EQ(loaded.title, Tuning().title);
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(dataFolder / "Scriptables")) files.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dataFolder / "Scriptables"))
+        files.push_back(entry.path().filename());
     EXPECT_EQ(files, std::vector<std::string>{"tuning"});
     const std::vector<std::string> errors = harness.log.messages(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);

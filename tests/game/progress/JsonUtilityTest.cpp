@@ -30,8 +30,8 @@ TEST(JsonUtility, ReadingBackRestoresEveryFieldAndLeavesAbsentOnesAlone) {
 
     Tuning partial;
     partial.title = "kept";
-    ASSERT_TRUE(JsonUtility::FromJsonOverwrite(R"({"lives":11,"boss":{"delay":4},"unknown":[1],"notSaved":5})",
-                                               partial));
+    ASSERT_TRUE(
+        JsonUtility::FromJsonOverwrite(R"({"lives":11,"boss":{"delay":4},"unknown":[1],"notSaved":5})", partial));
     EXPECT_EQ(partial.lives, 11);
     EXPECT_EQ(partial.title, "kept");
     EXPECT_EQ(partial.boss, (test::Wave{2, 4.0f})) << "a nested object also keeps its absent fields";

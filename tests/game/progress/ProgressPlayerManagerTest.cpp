@@ -72,6 +72,7 @@ struct ShapeRow {
     bool zone;
 };
 
+// clang-format off
 const ShapeRow kShapes[] = {
     {1, 200, 3, ArenaType::circle, {2, 3}, {1, 2}, false},
     {2, 200, 4, ArenaType::hexagon, {2, 3}, {2, 3}, false},
@@ -83,6 +84,7 @@ const ShapeRow kShapes[] = {
     {8, 300, 0, ArenaType::hexagon, {0, 0}, {0, 0}, true},
     {31, 300, 0, ArenaType::circle, {0, 0}, {0, 0}, true},
 };
+// clang-format on
 
 TEST_F(ProgressRules, EachLevelHasTheShapeOfTheLevelTable) {
     PlayFirstGame();
@@ -141,6 +143,7 @@ struct AnimeRow {
     bool isAddedAfter;
 };
 
+// clang-format off
 const std::vector<AnimeRow> kAnimeRows = {
     {"level 0 draws nothing", 0, false, {}, {}, false},
     {"level 1", 1, false, {false}, {AnimeType::DRAGONBALL, AnimeType::NARUTO}, false},
@@ -168,6 +171,7 @@ const std::vector<AnimeRow> kAnimeRows = {
       AnimeType::MY_HERO_ACADEMIA, AnimeType::ONE_PUNCH_MAN},
      false},
 };
+// clang-format on
 
 TEST_F(ProgressRules, NextAnimeOpensOneThemePerLevelWithEarlyPicksAndTheFlagLeftSet) {
     for (const AnimeRow& row : kAnimeRows) {
