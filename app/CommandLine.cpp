@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/OptionText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "utility/core/EasingTools/EasingTable.h"
@@ -19,17 +20,6 @@ namespace app {
 
 namespace {
 
-// Plain decimal digits only, within [min, max]. CLI11's own conversion also takes a sign, "0x" and "0b" prefixes,
-// wraps "-1" round to the largest seed and saturates what is too large; a number typed wrong must be refused.
-template <class T>
-std::optional<T> ParseDecimal(std::string_view text, T min, T max) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-    return value;
-}
-
 // Seconds as digits with one decimal point, within [min, max]: no "nan" or "inf" (a frame time that is not a
 // number stalls the simulation), no exponent, hexadecimal or sign.
 std::optional<float> ParseSeconds(std::string_view text, float min, float max) {
@@ -41,13 +31,6 @@ std::optional<float> ParseSeconds(std::string_view text, float min, float max) {
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     if (value < min || value > max) return std::nullopt;
     return value;
-}
-
-// A CLI11 check that refuses what `parse` cannot read, with `what` as the reason; the option's name comes first.
-template <class Parse>
-CLI::Validator Accepts(Parse parse, std::string what) {
-    // No description: the help shows the option's type name alone.
-    return CLI::Validator([parse, what](std::string& text) { return parse(text) ? std::string() : what; }, "");
 }
 
 constexpr int kMaxFrames = 1 << 30;
@@ -107,7 +90,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_flag("--stats", o.stats,
                  "Print the frame rate and the mean, p99 and worst frame time once a second and at exit");
     headless->excludes(window)->excludes(screenshot);
-    // Numbers are read as text and converted here: see ParseDecimal.
+    // Numbers are read as text and converted here: see app/OptionText.h.
     std::string framesText;
     CLI::Option* frames = cli.add_option("--frames", framesText, "Run N frames of the current scene, then exit 0")
                               ->check(FrameCount(0))

@@ -28,14 +28,8 @@ struct AutopilotOptions {
     std::optional<std::filesystem::path> reportFile;
 };
 
-/// Reads plain decimal digits (no sign, no spaces, no 0x, no exponent) making a number from `min` to `max`;
-/// nullopt otherwise, also when the number would not fit in 64 bits.
-std::optional<uint64_t> ParsePlainDecimal(std::string_view text, uint64_t min, uint64_t max);
 /// A run count: a plain decimal from 1 to kMaxRuns.
 std::optional<int> ParseRunCount(std::string_view text);
-
-/// Makes `option` take only plain decimals from `min` to `max` ("--seed: must be a whole number from 0 to ...").
-void CheckPlainDecimal(CLI::Option& option, uint64_t min, uint64_t max);
 
 /// Declares --autopilot, --runs and --report on `cli`, filling `options`. --runs and --report need --autopilot;
 /// --autopilot cannot go with --replay (the bot is the input), --screenshot or --frames (its runs end the program).

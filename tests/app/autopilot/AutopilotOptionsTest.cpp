@@ -1,6 +1,7 @@
 // The autopilot's options as a script meets them: --autopilot, --runs and --report parsed into their fields, and
 // bad values and combinations refused with one line naming the option and exit code 2.
 #include "app/CommandLine.h"
+#include "app/OptionText.h"
 #include "app/autopilot/AutopilotOptions.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +50,9 @@ TEST(AutopilotOptions, RunCountsArePlainDecimalsFromOneToTheLimit) {
     for (const Case& c : cases) EXPECT_EQ(app::autopilot::ParseRunCount(c.text), c.expected) << "'" << c.text << "'";
 
     // Seeds take the whole 64-bit range and not one more.
-    EXPECT_EQ(app::autopilot::ParsePlainDecimal("18446744073709551615", 0, UINT64_MAX), UINT64_MAX);
-    EXPECT_EQ(app::autopilot::ParsePlainDecimal("18446744073709551616", 0, UINT64_MAX), std::nullopt);
-    EXPECT_EQ(app::autopilot::ParsePlainDecimal("0", 0, UINT64_MAX), 0u);
+    EXPECT_EQ(app::ParseDecimal<uint64_t>("18446744073709551615", 0, UINT64_MAX), UINT64_MAX);
+    EXPECT_EQ(app::ParseDecimal<uint64_t>("18446744073709551616", 0, UINT64_MAX), std::nullopt);
+    EXPECT_EQ(app::ParseDecimal<uint64_t>("0", 0, UINT64_MAX), 0u);
     const app::ParseResult seeded = Parse({"--headless", "--seed", "18446744073709551615"});
     ASSERT_FALSE(seeded.exitCode) << seeded.output;
     EXPECT_EQ(seeded.options.seed, UINT64_MAX);
