@@ -134,7 +134,9 @@ TEST_F(Level, AWalkWithoutMobsOpensEachArenaInTurnAndEndsOnThePlatform) {
         EXPECT_EQ(CameraManager::Instance()->cameraMode(), CameraManager::CameraMode::transfer);
         if (i + 1 < count) EXPECT_EQ(events, (std::vector<std::string>{"OpenEntryGate", "OpenExitGate"}));
         else EXPECT_EQ(events, (std::vector<std::string>{"OpenExitGate"}));
-        if (arena.hasCrate()) EXPECT_TRUE(arena.exitBridge()->crate()->gameObject().activeSelf());
+        if (arena.hasCrate()) {
+            EXPECT_TRUE(arena.exitBridge()->crate()->gameObject().activeSelf());
+        }
         // Candidate gates that were not chosen stay closed, in their default look, all level long.
         for (size_t k = 0; k < arena.gates().size(); ++k) {
             if (int(k) == arena.currentGateSelected()) continue;
