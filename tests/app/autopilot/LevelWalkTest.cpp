@@ -133,26 +133,34 @@ struct LevelWalk : ::testing::Test {
     }
 };
 
-TEST_F(LevelWalk, WalksFromTheStartZoneThroughEveryArenaToTheEndPlatform) {
-    struct Case {
-        int playerLevel;
-        uint64_t seed;
-    };
-    // Circles and hexagons, from three arenas to seven.
-    for (const Case& c : {Case{1, 1}, Case{3, 2}, Case{4, 1}, Case{8, 1}}) {
-        SCOPED_TRACE(c.playerLevel);
-        Random::InitState(c.seed);
-        PlovanLibrary::Core::ClockRandom::SetSeed(c.seed);
-        const Report& report = Play(c.playerLevel, 180.0f);
-        ASSERT_EQ(report.runs.size(), 1u);
-        const RunRecord& run = report.runs[0];
-        EXPECT_EQ(run.result, RunResult::Win) << "after " << run.simSeconds << " s";
-        EXPECT_GT(run.facts.arenas, 1);
-        EXPECT_EQ(run.facts.arenaTypes.size(), size_t(run.facts.arenas));
-        EXPECT_EQ(run.xpAfter, 100) << "the level finished gives its experience";
-        EXPECT_EQ(run.facts.cratesOpened, 2) << "the start zone's and the one on the crate arena's bridge";
-    }
+struct WalkCase {
+    int playerLevel;
+    uint64_t seed;
+};
+
+// One level per test, so each gets the test time limit of its own (the sanitizer build walks them slowly).
+struct LevelWalkAtLevel : LevelWalk, ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(LevelWalkAtLevel, WalksFromTheStartZoneThroughEveryArenaToTheEndPlatform) {
+    const WalkCase& c = GetParam();
+    Random::InitState(c.seed);
+    PlovanLibrary::Core::ClockRandom::SetSeed(c.seed);
+    const Report& report = Play(c.playerLevel, 180.0f);
+    ASSERT_EQ(report.runs.size(), 1u);
+    const RunRecord& run = report.runs[0];
+    EXPECT_EQ(run.result, RunResult::Win) << "after " << run.simSeconds << " s";
+    EXPECT_GT(run.facts.arenas, 1);
+    EXPECT_EQ(run.facts.arenaTypes.size(), size_t(run.facts.arenas));
+    EXPECT_EQ(run.xpAfter, 100) << "the level finished gives its experience";
+    EXPECT_EQ(run.facts.cratesOpened, 2) << "the start zone's and the one on the crate arena's bridge";
 }
+
+// Circles and hexagons, from three arenas to seven.
+INSTANTIATE_TEST_SUITE_P(CirclesAndHexagons, LevelWalkAtLevel,
+                         ::testing::Values(WalkCase{1, 1}, WalkCase{3, 2}, WalkCase{4, 1}, WalkCase{8, 1}),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) {
+                             return "Level" + std::to_string(info.param.playerLevel);
+                         });
 
 TEST_F(LevelWalk, PlaysTwoRunsOnAFreshStoreTheFirstWithOneArenaTheSecondWithMore) {
     Random::InitState(1);
