@@ -1,0 +1,74 @@
+// The projectile and melee kinds of the hero: RangeSingle, RangeMultiple, MeleeFix.
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/combat/AttackSupport.h"
+#include "game/combat/Carriers.h"
+#include "game/combat/DamageCollider.h"
+#include "game/combat/HeroAttackKinds.h"
+#include "game/flow/GameManager.h"
+
+void RangeSingle::StartAttack() {
+    if (damage == 0.0f) engine::Log::Warning("Warning, no damage set for RangeSingle Attack");
+    Projectile* projectile =
+        combat::ShootProjectile(*this, "ProjectilePlayer", transform().position() + offset, transform().forward());
+    if (!projectile) return;
+    combat::WatchProjectile(*projectile, &RangeSingle::OnProjectileHitMob, &RangeSingle::OnProjectileTimeOut);
+    m_mainVFX = combat::CreateEffect(vfxTemplate, projectile->transform(), vfxOffset, vfxScale, false);
+    projectile->vfx = m_mainVFX;
+}
+
+void RangeSingle::OnProjectileHitMob(engine::GameObject& go) { combat::EndProjectile(go, false); }
+void RangeSingle::OnProjectileTimeOut(engine::GameObject& go) { combat::EndProjectile(go, false); }
+
+// With one projectile the spread has no width: it flies straight ahead (rather than dividing by zero).
+float RangeMultiple::SidewaysComponent(float maxAngle, int count, int i) {
+    if (count < 2) return 0.0f;
+    return maxAngle * 0.5f - (maxAngle / float(count - 1)) * float(i);
+}
+
+void RangeMultiple::StartAttack() {
+    if (damage == 0.0f) engine::Log::Warning("Warning, no damage set for RangeMultiple Attack");
+    const engine::Ref<GameManager> game = GameManager::Instance();
+    const std::string name = game ? game->projectileTemplate.name() : std::string();
+    const engine::Vector3 start = transform().position() + offset;
+    for (int i = 0; i < nbrProjectiles; ++i) {
+        // Not normalised: the outer projectiles fly a little faster, as the fan always has.
+        const engine::Vector3 direction =
+            transform().forward() + transform().right() * SidewaysComponent(maxAngle, nbrProjectiles, i);
+        Projectile* projectile = combat::ShootProjectile(*this, name, start, direction);
+        if (!projectile) return;
+        combat::WatchProjectile(*projectile, &RangeMultiple::OnProjectileHitMob, &RangeMultiple::OnProjectileTimeOut);
+        m_mainVFX = combat::CreateEffect(vfxTemplate, projectile->transform(), vfxOffset, vfxScale, false);
+        projectile->vfx = m_mainVFX;
+    }
+}
+
+void RangeMultiple::OnProjectileHitMob(engine::GameObject& go) { combat::EndProjectile(go, false); }
+void RangeMultiple::OnProjectileTimeOut(engine::GameObject& go) { combat::EndProjectile(go, false); }
+
+void MeleeFix::StartAttack() {
+    const engine::Ref<GameManager> game = GameManager::Instance();
+    if (!game || !game->meleeFixTemplate) {
+        engine::Log::Error("Combat: GameManager has no meleeFixTemplate");
+        return;
+    }
+    engine::GameObject& go = engine::Instantiate(game->meleeFixTemplate, &transform());
+    go.transform().SetLocalPosition(positionOffset);
+    // The attacker's own (uniform) scale must not enlarge the volume.
+    const float attackerScale = transform().localScale().x;
+    if (attackerScale != 0.0f) go.transform().SetLocalScale(go.transform().localScale() / attackerScale);
+    auto* melee = go.GetComponent<Melee>();
+    DamageCollider* volume = FindDamageCollider(go);
+    if (!melee || !volume) {
+        engine::Log::Error("Combat: the melee template has no Melee or no DamageCollider");
+        engine::Destroy(go);
+        return;
+    }
+    combat::SetUpDamageVolume(*volume, *this, frequencyDamage);
+    melee->timeOut = timeOut;
+    melee->OnTimeOut.Add([](engine::GameObject& carrier) { OnZoneTimeOut(carrier); });
+    melee->vfx = combat::CreateEffect(vfxTemplate, go.transform(), vfxOffset, vfxScale, true);
+}
+
+void MeleeFix::OnZoneTimeOut(engine::GameObject& go) { combat::EndTimedCarrier(go); }
