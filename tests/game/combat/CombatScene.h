@@ -8,7 +8,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "content/combat/CarrierTemplates.h"
 #include "game/arena/Arena.h"
+#include "game/combat/Carriers.h"
+#include "game/combat/DamageCollider.h"
+#include "game/mobs/MobData.h"
+#include "game/player/PlayerManager.h"
+#include "game/progress/DataPlayerManager.h"
 #include "game/combat/CombatAttack.h"
 #include "game/combat/PlayerAutoTarget.h"
 #include "game/combat/PlayerCombat.h"
@@ -75,6 +81,8 @@ protected:
         engine::Template managers("GameManager", [normalAttackRepeat](engine::GameObject& root) {
             root.AddComponent<DebugManager>();
             root.AddComponent<LevelManager>();
+            root.AddComponent<DataPlayerManager>();
+            root.AddComponent<PlayerManager>();
             GameManager& game = root.AddComponent<GameManager>();
             game.isDebugMode = true;  // no lab, no run: the test builds what it needs
             game.isStartGame = false;
@@ -86,7 +94,70 @@ protected:
         game = managersObject->GetComponent<GameManager>();
         debug = managersObject->GetComponent<DebugManager>();
         level = managersObject->GetComponent<LevelManager>();
+        playerManager = managersObject->GetComponent<PlayerManager>();
         harness.Step();
+    }
+
+    /// The game's carrier templates and the containers of free-standing carriers.
+    void MakeCarriers() {
+        const content::CombatSettings settings;
+        game->projectileTemplate = content::ProjectileTemplate(settings);
+        game->meleeFixTemplate = content::MeleeFixTemplate(settings);
+        game->zoneFixTemplate = content::ZoneFixTemplate(settings);
+        game->projectileContainer = engine::GameObject::Create("ProjectileContainer").transform();
+        game->zonesAttackContainer = engine::GameObject::Create("ZonesAttackContainer").transform();
+        game->speedProjectile = 10.0f;
+        game->timeOutProjectile = 3.0f;
+    }
+
+    /// A stand-in hero (tagged "Player", a kinematic body with a capsule) at `position`, facing +z, as the game's
+    /// player.
+    engine::GameObject& MakeBody(const engine::Vector3& position = engine::Vector3(0.0f)) {
+        engine::GameObject& hero = engine::Instantiate(HeroTemplate(), position, engine::math::Identity());
+        game->player = hero;
+        return hero;
+    }
+
+    /// A mob: tagged "Mob", a kinematic body with a capsule, and `life` in its MobData.
+    engine::GameObject& MakeMob(const engine::Vector3& position, float life = 1000.0f, const char* name = "Mob") {
+        engine::Template mob(name, [life](engine::GameObject& root) {
+            root.tag = "Mob";
+            auto& shape = root.AddComponent<engine::CapsuleCollider>();
+            shape.radius = 0.5f;
+            shape.height = 2.0f;
+            shape.center = engine::Vector3(0.0f, 1.0f, 0.0f);
+            root.AddComponent<engine::Rigidbody>().isKinematic = true;
+            root.AddComponent<MobData>().life = life;
+        });
+        return engine::Instantiate(mob, position, engine::math::Identity());
+    }
+
+    /// A static box tagged `tag` ("Wall", "Gate", "Box") centred at `position`.
+    engine::GameObject& MakeSolid(const char* tag, const engine::Vector3& position, const engine::Vector3& size) {
+        engine::GameObject& solid = engine::GameObject::Create(tag);
+        solid.tag = tag;
+        solid.transform().SetPosition(position);
+        solid.AddComponent<engine::BoxCollider>().size = size;
+        return solid;
+    }
+
+    /// Live carriers with a component of type T.
+    template <class T>
+    size_t Count() const {
+        size_t n = 0;
+        for (engine::Transform* t : {game->projectileContainer.get(), game->zonesAttackContainer.get()})
+            if (t) n += t->gameObject().GetComponentsInChildren<T>().size();
+        return n;
+    }
+
+    /// The carriers of type T under the containers, in creation order.
+    template <class T>
+    std::vector<T*> Carriers() const {
+        std::vector<T*> out;
+        for (engine::Transform* t : {game->projectileContainer.get(), game->zonesAttackContainer.get()})
+            if (t)
+                for (T* c : t->gameObject().GetComponentsInChildren<T>()) out.push_back(c);
+        return out;
     }
 
     /// The hero at the origin facing +z, armed with two recording attacks and the given schedules; each combat
@@ -159,6 +230,7 @@ protected:
     engine::Ref<GameManager> game;
     engine::Ref<DebugManager> debug;
     engine::Ref<LevelManager> level;
+    engine::Ref<PlayerManager> playerManager;
     engine::Ref<PlayerCombat> combat;
     engine::Ref<PlayerCombatController> controller;
     engine::Ref<PlayerAnimatorController> facade;
