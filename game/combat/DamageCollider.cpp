@@ -1,12 +1,15 @@
 #include "game/combat/DamageCollider.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
 #include "game/mobs/MobData.h"
 #include "game/player/PlayerAnimatorController.h"
 #include "game/player/PlayerManager.h"
+
+#include <algorithm>
 
 void DamageCollider::Awake() { m_timeHit = engine::Time::time; }
 
@@ -17,6 +20,13 @@ void DamageCollider::RaiseEnter() {
 
 void DamageCollider::OnTriggerEnter(engine::Collider& other) {
     if (!activeDamage) return;
+    m_met.push_back(other.id());
+    Enter(other);
+}
+
+void DamageCollider::OnTriggerExit(engine::Collider& other) { std::erase(m_met, other.id()); }
+
+void DamageCollider::Enter(engine::Collider& other) {
     engine::GameObject& target = other.gameObject();
     if (other.CompareTag("Mob") && !isMobAttack) {
         DamageMob(target);
@@ -34,7 +44,13 @@ void DamageCollider::OnTriggerEnter(engine::Collider& other) {
 }
 
 void DamageCollider::OnTriggerStay(engine::Collider& other) {
-    if (!activeDamage || frequencyDamage == 0.0f) return;
+    if (!activeDamage) return;
+    if (std::find(m_met.begin(), m_met.end(), other.id()) == m_met.end()) {
+        m_met.push_back(other.id());
+        Enter(other);
+        return;
+    }
+    if (frequencyDamage == 0.0f) return;
     const bool mob = other.CompareTag("Mob") && !isMobAttack;
     const bool player = other.CompareTag("Player") && isMobAttack;
     if (!mob && !player) return;

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <vector>
 
 class DamageCollider : public engine::Component {
 public:
@@ -34,11 +35,16 @@ public:
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
 private:
     void DamageMob(engine::GameObject& mob);
     void DamagePlayer(engine::GameObject& player);
     void RaiseEnter();
+    void Enter(engine::Collider& other);
 
     float m_timeHit = 0.0f;
+    // Colliders inside that the volume has met while armed. One already inside when the volume is armed (a mob's
+    // warning mark turning into a hurting zone) counts as entering at that moment rather than never.
+    std::vector<engine::ObjectId> m_met;
 };
