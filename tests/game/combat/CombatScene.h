@@ -8,7 +8,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "content/camera/EffectTemplates.h"
 #include "content/combat/CarrierTemplates.h"
+#include "game/camera/VFXManager.h"
 #include "game/arena/Arena.h"
 #include "game/combat/Carriers.h"
 #include "game/combat/DamageCollider.h"
@@ -83,6 +85,7 @@ protected:
             root.AddComponent<LevelManager>();
             root.AddComponent<DataPlayerManager>();
             root.AddComponent<PlayerManager>();
+            content::FillEffectTemplates(root.AddComponent<VFXManager>());
             GameManager& game = root.AddComponent<GameManager>();
             game.isDebugMode = true;  // no lab, no run: the test builds what it needs
             game.isStartGame = false;
@@ -124,8 +127,8 @@ protected:
             root.tag = "Mob";
             auto& shape = root.AddComponent<engine::CapsuleCollider>();
             shape.radius = 0.5f;
-            shape.height = 2.0f;
-            shape.center = engine::Vector3(0.0f, 1.0f, 0.0f);
+            shape.height = 2.5f;
+            shape.center = engine::Vector3(0.0f, 1.25f, 0.0f);
             root.AddComponent<engine::Rigidbody>().isKinematic = true;
             root.AddComponent<MobData>().life = life;
         });
