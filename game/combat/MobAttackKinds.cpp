@@ -28,8 +28,8 @@ void RangeSingleMob::StartAttackDelay() {
                                                      transform().forward());
     if (!projectile) return;
     combat::WatchProjectile(*projectile, &RangeSingleMob::OnProjectileHitMob, &RangeSingleMob::OnProjectileTimeOut);
-    m_goVfxOnMob = combat::CreateEffect(vfxTemplateOnMob, transform(), vfxTemplateOnMobOffset, vfxTemplateOnMobScale,
-                                        true);
+    m_goVfxOnMob =
+        combat::CreateEffect(vfxTemplateOnMob, transform(), vfxTemplateOnMobOffset, vfxTemplateOnMobScale, true);
     projectile->vfxOnMob = m_goVfxOnMob;
     m_goVfxOnProjectile = combat::CreateEffect(vfxTemplateOnProjectile, projectile->transform(),
                                                vfxTemplateOnProjectileOffset, vfxTemplateOnProjectileScale, false);

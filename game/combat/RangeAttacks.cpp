@@ -8,14 +8,27 @@
 #include "game/combat/HeroAttackKinds.h"
 #include "game/flow/GameManager.h"
 
+namespace {
+
+/// One of the hero's projectiles with its flight effect, ended by the given handlers; false when none was made.
+bool Shoot(const HeroAttackKind& attack, const std::string& name, const engine::Vector3& start,
+           const engine::Vector3& direction, void (*onHit)(engine::GameObject&), void (*onTimeOut)(engine::GameObject&),
+           engine::Ref<engine::GameObject>& mainVFX) {
+    Projectile* projectile = combat::ShootProjectile(attack, name, start, direction);
+    if (!projectile) return false;
+    combat::WatchProjectile(*projectile, onHit, onTimeOut);
+    mainVFX =
+        combat::CreateEffect(attack.vfxTemplate, projectile->transform(), attack.vfxOffset, attack.vfxScale, false);
+    projectile->vfx = mainVFX;
+    return true;
+}
+
+}  // namespace
+
 void RangeSingle::StartAttack() {
     if (damage == 0.0f) engine::Log::Warning("Warning, no damage set for RangeSingle Attack");
-    Projectile* projectile =
-        combat::ShootProjectile(*this, "ProjectilePlayer", transform().position() + offset, transform().forward());
-    if (!projectile) return;
-    combat::WatchProjectile(*projectile, &RangeSingle::OnProjectileHitMob, &RangeSingle::OnProjectileTimeOut);
-    m_mainVFX = combat::CreateEffect(vfxTemplate, projectile->transform(), vfxOffset, vfxScale, false);
-    projectile->vfx = m_mainVFX;
+    Shoot(*this, "ProjectilePlayer", transform().position() + offset, transform().forward(),
+          &RangeSingle::OnProjectileHitMob, &RangeSingle::OnProjectileTimeOut, m_mainVFX);
 }
 
 void RangeSingle::OnProjectileHitMob(engine::GameObject& go) { combat::EndProjectile(go, false); }
@@ -36,11 +49,9 @@ void RangeMultiple::StartAttack() {
         // Not normalised: the outer projectiles fly a little faster, as the fan always has.
         const engine::Vector3 direction =
             transform().forward() + transform().right() * SidewaysComponent(maxAngle, nbrProjectiles, i);
-        Projectile* projectile = combat::ShootProjectile(*this, name, start, direction);
-        if (!projectile) return;
-        combat::WatchProjectile(*projectile, &RangeMultiple::OnProjectileHitMob, &RangeMultiple::OnProjectileTimeOut);
-        m_mainVFX = combat::CreateEffect(vfxTemplate, projectile->transform(), vfxOffset, vfxScale, false);
-        projectile->vfx = m_mainVFX;
+        if (!Shoot(*this, name, start, direction, &RangeMultiple::OnProjectileHitMob,
+                   &RangeMultiple::OnProjectileTimeOut, m_mainVFX))
+            return;
     }
 }
 

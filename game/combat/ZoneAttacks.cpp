@@ -15,7 +15,8 @@ engine::Transform* Hero() {
 }
 
 engine::Vector3 Ahead(const engine::Quaternion& rotation, float distance, float distanceRepeat, int i) {
-    return rotation * engine::Vector3(0.0f, 0.0f, distance) + rotation * engine::Vector3(0.0f, 0.0f, distanceRepeat * float(i));
+    return rotation * engine::Vector3(0.0f, 0.0f, distance) +
+           rotation * engine::Vector3(0.0f, 0.0f, distanceRepeat * float(i));
 }
 
 void WatchZone(Zone& zone) {
@@ -57,7 +58,8 @@ void ZoneFix::Update() {
 
 void ZoneFix::CreateZoneStartReference() {
     const engine::Ref<GameManager> game = GameManager::Instance();
-    engine::GameObject& ref = engine::GameObject::Create("zoneFixStartRef", game ? game->zonesAttackContainer.get() : nullptr);
+    engine::GameObject& ref =
+        engine::GameObject::Create("zoneFixStartRef", game ? game->zonesAttackContainer.get() : nullptr);
     ref.transform().SetPosition(m_v3PlayerInitPosition);
     ref.transform().SetRotation(m_qaPlayerInitRotation);
     m_goZoneStartRef = ref;
@@ -71,7 +73,8 @@ void ZoneFix::DeleteZoneStartReference() {
 void ZoneFix::CreateZone(int i) {
     Zone* zone = combat::CreateZoneCarrier(*this, nullptr);
     if (!zone) return;
-    const engine::Quaternion rotation = m_goZoneStartRef ? m_goZoneStartRef->transform().rotation() : m_qaPlayerInitRotation;
+    const engine::Quaternion rotation =
+        m_goZoneStartRef ? m_goZoneStartRef->transform().rotation() : m_qaPlayerInitRotation;
     zone->transform().SetPosition(m_v3PlayerInitPosition + Ahead(rotation, distance, distanceRepeat, i));
     zone->transform().SetRotation(rotation);
     WatchZone(*zone);
@@ -102,7 +105,8 @@ void ZonePlayer::CreateZone() {
 void ZonePlayer::Update() {
     if (!m_goZone) return;
     if (engine::Transform* hero = Hero()) m_goZone->transform().SetPosition(hero->position());
-    if (zoneRotate) m_goZone->transform().Rotate(engine::Vector3(0.0f, 1.0f, 0.0f), zoneRotateSpeed, engine::Space::Self);
+    if (zoneRotate)
+        m_goZone->transform().Rotate(engine::Vector3(0.0f, 1.0f, 0.0f), zoneRotateSpeed, engine::Space::Self);
 }
 
 void ZonePlayerBim::StartAttack() {

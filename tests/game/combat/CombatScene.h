@@ -3,29 +3,29 @@
 // animation facade, the combat loop, the tap input, the movement and the auto-target, and attack kinds that only
 // record when they strike. Built on the game fixture: real physics, one physics step per 0.02 s frame.
 
+#include "content/camera/EffectTemplates.h"
+#include "content/combat/CarrierTemplates.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "content/camera/EffectTemplates.h"
-#include "content/combat/CarrierTemplates.h"
-#include "game/camera/VFXManager.h"
 #include "game/arena/Arena.h"
+#include "game/camera/VFXManager.h"
 #include "game/combat/Carriers.h"
-#include "game/combat/DamageCollider.h"
-#include "game/mobs/MobData.h"
-#include "game/player/PlayerManager.h"
-#include "game/progress/DataPlayerManager.h"
 #include "game/combat/CombatAttack.h"
+#include "game/combat/DamageCollider.h"
 #include "game/combat/PlayerAutoTarget.h"
 #include "game/combat/PlayerCombat.h"
 #include "game/combat/PlayerCombatController.h"
 #include "game/flow/DebugManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/mobs/MobData.h"
 #include "game/player/PlayerAnimatorController.h"
+#include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
+#include "game/progress/DataPlayerManager.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/player/HeroScene.h"
 
@@ -226,7 +226,8 @@ protected:
     void TapNext(int holdFrames = 1) { script.TapAt(engine::Time::frameCount + 1, {100.0f, 100.0f}, holdFrames); }
 
     engine::AnimationSystem animation;
-    std::shared_ptr<std::vector<RecordingAttack::Strike>> log = std::make_shared<std::vector<RecordingAttack::Strike>>();
+    std::shared_ptr<std::vector<RecordingAttack::Strike>> log =
+        std::make_shared<std::vector<RecordingAttack::Strike>>();
     std::shared_ptr<std::vector<float>> blows;
     engine::GameObject* managersObject = nullptr;
     engine::GameObject* heroObject = nullptr;

@@ -111,8 +111,7 @@ TEST_P(FastShots, AProjectileAtTheTopSpeedStillMeetsAThinThingBetweenTwoSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Projectile, FastShots,
                          ::testing::Values(FastCase{"ThinWall", "Wall", {4, 2, 0.05f}},
-                                           FastCase{"ThinGate", "Gate", {4, 2, 0.05f}},
-                                           FastCase{"Mob", "Mob", {}}),
+                                           FastCase{"ThinGate", "Gate", {4, 2, 0.05f}}, FastCase{"Mob", "Mob", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FanCase {

@@ -29,7 +29,8 @@ TEST_P(OutfitAttacks, TheThemesAttackHurtsAMobInReachByWholeHits) {
     playerManager->SetHeadAnim(c.theme);
     playerManager->SetBodyAnim(c.theme);
     playerManager->SetPantsAnim(c.theme);
-    engine::GameObject& hero = engine::Instantiate(content::HeroTemplate(), engine::Vector3(0.0f), engine::math::Identity());
+    engine::GameObject& hero =
+        engine::Instantiate(content::HeroTemplate(), engine::Vector3(0.0f), engine::math::Identity());
     game->player = hero;
     hero.GetComponent<PlayerConfigurator>()->InitCharacterCombat();
     const float damage = c.asHead ? playerManager->GetSpecialAttackDamage() : playerManager->GetAttackDamage();

@@ -61,11 +61,12 @@ TEST_P(StrikeSchedule, StrikesRepeatTimesFromTheDelayAfterTheBlowSpacedByTheDela
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CombatLoop, StrikeSchedule,
-                         ::testing::Values(ScheduleCase{"FourStrikesATenthApartFromTheNextFrame", {0, 0.1f, 4}, 4, 0.02f},
-                                           ScheduleCase{"OneStrikeAFifthAfterTheBlow", {0.2f, 0, 1}, 1, 0.2f},
-                                           ScheduleCase{"NoStrikeWithRepeatZero", {0, 0.1f, 0}, 0, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CombatLoop, StrikeSchedule,
+    ::testing::Values(ScheduleCase{"FourStrikesATenthApartFromTheNextFrame", {0, 0.1f, 4}, 4, 0.02f},
+                      ScheduleCase{"OneStrikeAFifthAfterTheBlow", {0.2f, 0, 1}, 1, 0.2f},
+                      ScheduleCase{"NoStrikeWithRepeatZero", {0, 0.1f, 0}, 0, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CombatFixture, ATapQueuedEntryReleasesTheTapInputAtItsLastStrike) {
     MakeManagers();

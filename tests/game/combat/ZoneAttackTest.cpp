@@ -26,6 +26,15 @@ protected:
         attack.vfxTemplate = engine::Template("Effect", [](engine::GameObject&) {});
         return attack;
     }
+    /// Four zones 5 units apart, 0.1 s after one another, each living 2 s.
+    ZoneFix& DelayedLine() {
+        auto& attack = Add<ZoneFix>();
+        attack.distanceRepeat = 5.0f;
+        attack.nbrZones = 4;
+        attack.delayBetweenZones = 0.1f;
+        attack.timeOut = 2.0f;
+        return attack;
+    }
     /// How far ahead (+z) and aside (+x) of the origin each zone lies, in creation order.
     std::vector<engine::Vector3> ZonePositions() const {
         std::vector<engine::Vector3> out;
@@ -108,11 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Zones, ADelayedZoneFixLaysItsLineOneZoneAfterAnotherFromWhereTheHeroStoodEvenIfItTurns) {
-    auto& attack = Add<ZoneFix>();
-    attack.distanceRepeat = 5.0f;
-    attack.nbrZones = 4;
-    attack.delayBetweenZones = 0.1f;
-    attack.timeOut = 2.0f;
+    ZoneFix& attack = DelayedLine();
     attack.StartAttack();
     EXPECT_TRUE(ZonePositions().empty()) << "the first zone comes with the next frame";
     hero->transform().SetEulerAngles({0, 90, 0});
@@ -135,11 +140,7 @@ TEST_F(Zones, ADelayedZoneFixLaysItsLineOneZoneAfterAnotherFromWhereTheHeroStood
 }
 
 TEST_F(Zones, ASecondDelayedStrikeRestartsTheLineAndRemovesTheEarlierReferenceObject) {
-    auto& attack = Add<ZoneFix>();
-    attack.distanceRepeat = 5.0f;
-    attack.nbrZones = 4;
-    attack.delayBetweenZones = 0.1f;
-    attack.timeOut = 2.0f;
+    ZoneFix& attack = DelayedLine();
     attack.StartAttack();
     harness.Step(8);  // two zones of the first line
     ASSERT_EQ(Count<Zone>(), 2u);
