@@ -57,9 +57,11 @@ void PlayerAutoTarget::SelectTarget() {
     if (level && game && level->currentArena) {
         const engine::Vector3 hero = transform().position();
         const float reach = game->distanceAutoTarget;
-        // A snapshot: marking a mob may run game code, and the arena's list changes when a mob dies.
-        const std::vector<engine::Ref<engine::GameObject>> mobs = level->currentArena->mobs;
-        for (const engine::Ref<engine::GameObject>& mob : mobs) {
+        // By index, re-reading the size: no copy every frame, and a list that changes while marking (a hook runs
+        // game code) is still walked safely.
+        const std::vector<engine::Ref<engine::GameObject>>& mobs = level->currentArena->mobs;
+        for (size_t i = 0; i < mobs.size(); ++i) {
+            const engine::Ref<engine::GameObject> mob = mobs[i];
             if (!mob) continue;
             const bool chosen = !isTargetedMob && engine::math::Distance(mob->transform().position(), hero) < reach;
             if (chosen) {

@@ -1,5 +1,6 @@
 // The mobs' attack kinds in a real physics world: the wind-up of a mob's shot, ZoneFixMob's warning and arming
 // window, its casting effects, ZoneAroundMob following its mob, overlapping strikes, and carriers outliving their mob.
+#include "game/combat/HeroAttackKinds.h"
 #include "game/combat/MobAttackKinds.h"
 #include "tests/game/combat/CombatScene.h"
 
@@ -158,6 +159,30 @@ TEST_F(MobAttacks, CarriersOutliveTheirMobAndStillCleanThemselvesUp) {
     EXPECT_EQ(Count<Projectile>(), 0u);
     EXPECT_EQ(Count<Zone>(), 0u);
     EXPECT_TRUE(harness.log.messages(engine::LogLevel::Warning).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MobAttacks, AMeleeFixVolumeIsHeldByItsAttackerAtItsOwnSizeAndHurtsByItsFrequencyUntilItsTimeOut) {
+    mob->transform().SetLocalScale(engine::Vector3(2.0f));  // a big mob: the volume must not grow with it
+    mob->transform().SetPosition({0, 0, 1.5f});
+    auto& melee = Add<MeleeFix>();
+    melee.positionOffset = engine::Vector3(0.0f, 0.0f, 0.5f);
+    melee.frequencyDamage = 0.5f;
+    melee.timeOut = 1.2f;
+    melee.vfxTemplate = Effect("Slash");
+    melee.StartAttack();
+    Melee* carrier = mob->GetComponentInChildren<Melee>();
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_NEAR(carrier->transform().lossyScale().x, 1.0f, 1e-5f);
+    const engine::Ref<engine::GameObject> vfx = carrier->vfx;
+    EXPECT_TRUE(vfx);
+    harness.Step(100);  // 2 s
+    EXPECT_EQ(mob->GetComponentInChildren<Melee>(), nullptr) << "gone after its time-out";
+    EXPECT_FALSE(vfx);
+    EXPECT_EQ(Lost(), 3 * 10.0f) << "on entry, then past 0.5 s and past 1 s";
 }
 
 }  // namespace
