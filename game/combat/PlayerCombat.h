@@ -40,8 +40,9 @@ public:
     engine::Ref<PlayerVFX> normalAttackPlayerVFX;
     engine::Ref<PlayerVFX> specialAttackPlayerVFX;
     /// Seconds after which the facade ends a combat animation whose end event never came, so the queue cannot
-    /// wait forever; longer than every authored combat animation. -1: wait for the end event only.
-    float combatAnimationTimeLimit = 3.0f;
+    /// wait forever. A safety net only: longer than the longest authored combat animation (1.2 s) at the slowest
+    /// combat speed the settings allow (× 5). -1: wait for the end event only.
+    float combatAnimationTimeLimit = 10.0f;
 
     /// Finds the facade and the auto-target on its own object; empty queue, cycle position 0.
     void Awake() override;
