@@ -17,24 +17,29 @@ void SetUpDamageVolume(DamageCollider& volume, const CombatAttack& attack, float
     volume.transform().SetLocalScale(volume.transform().localScale() * attack.damageZoneScale);
 }
 
+engine::GameObject* BuildCarrierObject(const engine::Template& carrierTemplate, const char* field,
+                                       engine::Transform* parent) {
+    if (!carrierTemplate) {
+        engine::Log::Error("Combat: GameManager has no {0}", field);
+        return nullptr;
+    }
+    return &engine::Instantiate(carrierTemplate, parent);
+}
+
+void DiscardCarrier(engine::GameObject& go, const char* field) {
+    engine::Log::Error("Combat: the {0} '{1}' has no carrier or no DamageCollider", field, go.name);
+    engine::Destroy(go);
+}
+
 Projectile* ShootProjectile(const CombatAttack& attack, const std::string& name, const engine::Vector3& start,
                             const engine::Vector3& direction) {
     const engine::Ref<GameManager> game = GameManager::Instance();
     if (!game) return nullptr;
-    if (!game->projectileTemplate) {
-        engine::Log::Error("Combat: GameManager has no projectileTemplate");
-        return nullptr;
-    }
-    engine::GameObject& go = engine::Instantiate(game->projectileTemplate, game->projectileContainer.get());
-    go.name = name;
-    auto* projectile = go.GetComponent<Projectile>();
-    DamageCollider* volume = FindDamageCollider(go);
-    if (!projectile || !volume) {
-        engine::Log::Error("Combat: the projectile template '{0}' has no Projectile or no DamageCollider",
-                           game->projectileTemplate.name());
-        engine::Destroy(go);
-        return nullptr;
-    }
+    DamageCollider* volume = nullptr;
+    auto* projectile = InstantiateCarrier<Projectile>(game->projectileTemplate, "projectileTemplate",
+                                                      game->projectileContainer.get(), volume);
+    if (!projectile) return nullptr;
+    projectile->gameObject().name = name;
     projectile->speed = game->speedProjectile;
     SetUpDamageVolume(*volume, attack, 0.0f);
     projectile->LaunchProjectile(start, direction);
@@ -44,20 +49,10 @@ Projectile* ShootProjectile(const CombatAttack& attack, const std::string& name,
 Zone* CreateZoneCarrier(const CombatAttack& attack, engine::Transform* parent) {
     const engine::Ref<GameManager> game = GameManager::Instance();
     if (!game) return nullptr;
-    if (!game->zoneFixTemplate) {
-        engine::Log::Error("Combat: GameManager has no zoneFixTemplate");
-        return nullptr;
-    }
-    engine::GameObject& go =
-        engine::Instantiate(game->zoneFixTemplate, parent ? parent : game->zonesAttackContainer.get());
-    auto* zone = go.GetComponent<Zone>();
-    DamageCollider* volume = FindDamageCollider(go);
-    if (!zone || !volume) {
-        engine::Log::Error("Combat: the zone template '{0}' has no Zone or no DamageCollider",
-                           game->zoneFixTemplate.name());
-        engine::Destroy(go);
-        return nullptr;
-    }
+    DamageCollider* volume = nullptr;
+    auto* zone = InstantiateCarrier<Zone>(game->zoneFixTemplate, "zoneFixTemplate",
+                                          parent ? parent : game->zonesAttackContainer.get(), volume);
+    if (!zone) return nullptr;
     zone->timeOut = attack.timeOut;
     SetUpDamageVolume(*volume, attack, attack.frequencyDamage);
     return zone;

@@ -5,10 +5,12 @@
 // after its attacker died.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "game/combat/Carriers.h"
 
 #include <string>
 
@@ -18,6 +20,24 @@ class Projectile;
 class Zone;
 
 namespace combat {
+
+/// Builds `carrierTemplate` (the GameManager field `field`) under `parent` and returns its root's carrier of type T,
+/// with the damage volume below it in `volume`. nullptr, with an error line and nothing left in the scene, when the
+/// template is empty or lacks either part.
+engine::GameObject* BuildCarrierObject(const engine::Template& carrierTemplate, const char* field,
+                                       engine::Transform* parent);
+void DiscardCarrier(engine::GameObject& go, const char* field);
+template <class T>
+T* InstantiateCarrier(const engine::Template& carrierTemplate, const char* field, engine::Transform* parent,
+                      DamageCollider*& volume) {
+    engine::GameObject* go = BuildCarrierObject(carrierTemplate, field, parent);
+    if (!go) return nullptr;
+    T* carrier = go->GetComponent<T>();
+    volume = FindDamageCollider(*go);
+    if (carrier && volume) return carrier;
+    DiscardCarrier(*go, field);
+    return nullptr;
+}
 
 /// Gives `volume` the attack's damage, whose attack it is and `frequencyDamage`, and scales it by damageZoneScale.
 void SetUpDamageVolume(DamageCollider& volume, const CombatAttack& attack, float frequencyDamage);

@@ -60,26 +60,19 @@ void RangeMultiple::OnProjectileTimeOut(engine::GameObject& go) { combat::EndPro
 
 void MeleeFix::StartAttack() {
     const engine::Ref<GameManager> game = GameManager::Instance();
-    if (!game || !game->meleeFixTemplate) {
-        engine::Log::Error("Combat: GameManager has no meleeFixTemplate");
-        return;
-    }
-    engine::GameObject& go = engine::Instantiate(game->meleeFixTemplate, &transform());
-    go.transform().SetLocalPosition(positionOffset);
+    if (!game) return;
+    DamageCollider* volume = nullptr;
+    auto* melee = combat::InstantiateCarrier<Melee>(game->meleeFixTemplate, "meleeFixTemplate", &transform(), volume);
+    if (!melee) return;
+    engine::Transform& t = melee->transform();
+    t.SetLocalPosition(positionOffset);
     // The attacker's own (uniform) scale must not enlarge the volume.
     const float attackerScale = transform().localScale().x;
-    if (attackerScale != 0.0f) go.transform().SetLocalScale(go.transform().localScale() / attackerScale);
-    auto* melee = go.GetComponent<Melee>();
-    DamageCollider* volume = FindDamageCollider(go);
-    if (!melee || !volume) {
-        engine::Log::Error("Combat: the melee template has no Melee or no DamageCollider");
-        engine::Destroy(go);
-        return;
-    }
+    if (attackerScale != 0.0f) t.SetLocalScale(t.localScale() / attackerScale);
     combat::SetUpDamageVolume(*volume, *this, frequencyDamage);
     melee->timeOut = timeOut;
     melee->OnTimeOut.Add([](engine::GameObject& carrier) { OnZoneTimeOut(carrier); });
-    melee->vfx = combat::CreateEffect(vfxTemplate, go.transform(), vfxOffset, vfxScale, true);
+    melee->vfx = combat::CreateEffect(vfxTemplate, t, vfxOffset, vfxScale, true);
 }
 
 void MeleeFix::OnZoneTimeOut(engine::GameObject& go) { combat::EndTimedCarrier(go); }
