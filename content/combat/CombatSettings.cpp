@@ -4,6 +4,10 @@
 
 namespace content {
 
-void Describe(SettingsTable&, CombatSettings&) {}
+void Describe(SettingsTable& table, CombatSettings& s) {
+    table.Vector3("projectileVolumeSize", s.projectileVolumeSize, 0.05f, 5.0f);
+    table.Vector3("meleeVolumeSize", s.meleeVolumeSize, 0.05f, 10.0f);
+    table.Vector3("zoneVolumeSize", s.zoneVolumeSize, 0.05f, 10.0f);
+}
 
 }  // namespace content

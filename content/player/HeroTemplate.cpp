@@ -8,6 +8,7 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/combat/PlayerAutoTarget.h"
 #include "game/combat/PlayerCombat.h"
 #include "game/combat/PlayerCombatController.h"
 #include "game/flow/Constants.h"
@@ -117,6 +118,7 @@ engine::Template HeroTemplate(const PlayerSettings& settings) {
 
         // The joystick and the speed range are the game flow's: it hands them over when it creates the hero.
         root.AddComponent<PlayerMovement>();
+        root.AddComponent<PlayerAutoTarget>();
         root.AddComponent<PlayerController>();
         root.AddComponent<PlayerConfigurator>();
     });
