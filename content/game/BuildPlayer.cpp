@@ -21,8 +21,7 @@ void BuildPlayer(const GameSceneBuild& build) {
     engine::GameObject* managers = engine::GameObject::Find(kGameManager);
     if (GameManager* game = managers ? managers->GetComponent<GameManager>() : nullptr)
         game->playerTemplate = HeroTemplate(build.settings.player);
-    else
-        engine::Log::Error("BuildPlayer: no {0} object; a run starts without a hero", kGameManager);
+    else engine::Log::Error("BuildPlayer: no {0} object; a run starts without a hero", kGameManager);
     // The hook outlives scene loads, so it looks the manager up at the call and captures nothing.
     PlayerManager::gameOver = [] {
         if (auto game = GameManager::Instance()) game->OnGameOver();
@@ -31,8 +30,7 @@ void BuildPlayer(const GameSceneBuild& build) {
     // The effects manager's object comes with the cameras; its templates are the hero's effects and the mobs'.
     if (engine::GameObject* effects = engine::GameObject::Find(kVFXManager))
         FillEffectTemplates(effects->AddComponent<VFXManager>());
-    else
-        engine::Log::Error("BuildPlayer: no {0} object; the attacks have no effects", kVFXManager);
+    else engine::Log::Error("BuildPlayer: no {0} object; the attacks have no effects", kVFXManager);
 }
 
 }  // namespace content

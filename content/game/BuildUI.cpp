@@ -54,8 +54,7 @@ void BuildUI(const GameSceneBuild& build) {
     engine::GameObject* managers = engine::GameObject::Find(kGameManager);
     if (GameManager* flow = managers ? managers->GetComponent<GameManager>() : nullptr)
         flow->variableJoystick = stick;  // the hero's movement and the game camera read it from here
-    else
-        engine::Log::Error("BuildUI: no {0} object; the joystick moves nothing", kGameManager);
+    else engine::Log::Error("BuildUI: no {0} object; the joystick moves nothing", kGameManager);
 }
 
 }  // namespace content

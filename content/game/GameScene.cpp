@@ -15,15 +15,15 @@ namespace content {
 
 void BuildGameScene(engine::Scene& scene, const GameSettings& settings) {
     const GameSceneBuild build{scene, settings};
-    BuildFlow(build);       // first: the containers and roots every other subsystem parents its objects to
-    BuildProgress(build);   // the saved data, which the lab and the interface read when they start
+    BuildFlow(build);      // first: the containers and roots every other subsystem parents its objects to
+    BuildProgress(build);  // the saved data, which the lab and the interface read when they start
     BuildCamera(build);
     BuildLab(build);
     BuildArena(build);
     BuildPlayer(build);
     BuildCombat(build);
     BuildMobs(build);
-    BuildUI(build);         // late: it wires the canvases and the joystick into the managers made above
+    BuildUI(build);  // late: it wires the canvases and the joystick into the managers made above
     BuildAnalytics(build);
 }
 

@@ -13,8 +13,7 @@ void PlayerAnimatorController::Awake() {
 void PlayerAnimatorController::Start() { m_mainAnimator = gameObject().GetComponent<engine::Animator>(); }
 
 void PlayerAnimatorController::Update() {
-    if (m_fTLimitCombatAnimation != -1.0f &&
-        engine::Time::time - m_fTStartCombatAnimation > m_fTLimitCombatAnimation)
+    if (m_fTLimitCombatAnimation != -1.0f && engine::Time::time - m_fTStartCombatAnimation > m_fTLimitCombatAnimation)
         OnAnimationCombatEnd();
 }
 

@@ -30,6 +30,7 @@ int ThemeIndex(AnimeType theme) {
 
 // Built on first use: the animation names are strings defined in another file.
 const std::array<Setup, kThemeCount>& NormalAttacks() {
+    // clang-format off
     static const std::array<Setup, kThemeCount> table = {{
         // DRAGONBALL
         {Kind::RangeSingle, {.offset = V3(0, 2, 0), .vfxScale = 1.0f}, &VFXManager::DragonBall_NormalAttack,
@@ -64,10 +65,12 @@ const std::array<Setup, kThemeCount>& NormalAttacks() {
         {Kind::ZoneFix, {.distance = 3.0f, .damageZoneScale = 3.0f}, &VFXManager::MyHeroAcademia_NormalAttack,
          {0.0f, 0.0f, 1}, Constants::ANIM_ONEPUNCH},
     }};
+    // clang-format on
     return table;
 }
 
 const std::array<Setup, kThemeCount>& SpecialAttacks() {
+    // clang-format off
     static const std::array<Setup, kThemeCount> table = {{
         // DRAGONBALL: a beam of five zones that follows the hero
         {Kind::ZonePlayerBim,
@@ -112,6 +115,7 @@ const std::array<Setup, kThemeCount>& SpecialAttacks() {
           .timeOut = 2.0f, .vfxByZone = true, .vfxOffset = V3(0, 0, 0)},
          &VFXManager::MyHeroAcademia_SpecialAttack, {0.0f, 0.1f, 1}, Constants::ANIM_GROUNDPUNCH},
     }};
+    // clang-format on
     return table;
 }
 

@@ -54,8 +54,7 @@ void PlayerMovement::MoveAt() {
 }
 
 void PlayerMovement::LookAt() {
-    m_v3DirectionLookAt =
-        lookAtTarget ? lookAtTarget->position() - transform().position() : m_v3DirectionMoveAt;
+    m_v3DirectionLookAt = lookAtTarget ? lookAtTarget->position() - transform().position() : m_v3DirectionMoveAt;
     if (glm::length(m_v3DirectionLookAt) < kMinDeflection) return;
     const float yaw = std::atan2(m_v3DirectionLookAt.x, m_v3DirectionLookAt.z) * 57.29578f;
     transform().SetRotation(engine::math::Euler(0.0f, yaw, 0.0f));

@@ -17,8 +17,8 @@ namespace herotest {
 /// clip lasts `combatLength` seconds with its blow at a third and its end at the last moment.
 inline engine::AnimatorControllerPtr HeroAnimator(float combatLength = 0.6f) {
     auto controller = std::make_shared<engine::AnimatorController>("Hero");
-    const std::string combats[] = {Constants::ANIM_1HMAGIC01, Constants::ANIM_ONEPIECE,   Constants::ANIM_SWORDSLASH,
-                                   Constants::ANIM_SLASHBIG,  Constants::ANIM_ONEPUNCH,   Constants::ANIM_FIRESCRATCH,
+    const std::string combats[] = {Constants::ANIM_1HMAGIC01,  Constants::ANIM_ONEPIECE,   Constants::ANIM_SWORDSLASH,
+                                   Constants::ANIM_SLASHBIG,   Constants::ANIM_ONEPUNCH,   Constants::ANIM_FIRESCRATCH,
                                    Constants::ANIM_KAMEHAMEHA, Constants::ANIM_GROUNDPUNCH};
     for (const std::string& name : combats) controller->AddTrigger(name);
     controller->AddTrigger(Constants::ANIM_CANCELCOMBAT);

@@ -25,9 +25,8 @@ struct HeroAnimation : testing::Test {
                                   herotest::HeroAnimator(combatLength))),
           facade(*hero.GetComponent<PlayerAnimatorController>()),
           animator(*hero.GetComponent<Animator>()) {
-        facade.OnAnimationCombatStartEvent.Add([this] { 
-            events.push_back("blow " + std::string(animator.GetCurrentStateInfo().name()));
-        });
+        facade.OnAnimationCombatStartEvent.Add(
+            [this] { events.push_back("blow " + std::string(animator.GetCurrentStateInfo().name())); });
         facade.OnAnimationCombatEndEvent.Add([this] { events.push_back("end"); });
         harness.engine.SetAnimation(&animation);
         harness.Step(1);

@@ -123,10 +123,10 @@ TEST_F(HeroMovement, InsideTheDeadZoneTheHeroStandsIdleWithItsRampAtZero) {
 
 struct FacingCase {
     const char* what;
-    Vector2 stick;          // pixels
-    Vector3 target;         // relative to the hero; (0, 0, 0): no target
-    float yaw;              // degrees, expected
-    Vector3 runDirection;   // of the hero's position change; zero: it stands
+    Vector2 stick;         // pixels
+    Vector3 target;        // relative to the hero; (0, 0, 0): no target
+    float yaw;             // degrees, expected
+    Vector3 runDirection;  // of the hero's position change; zero: it stands
 };
 
 TEST_F(HeroMovement, TheHeroFacesItsTargetWhileRunningWhereTheStickPoints) {
