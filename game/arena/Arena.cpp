@@ -12,7 +12,10 @@
 #include "game/camera/CameraManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/mobs/MobData.h"
+#include "game/mobs/MobManager.h"
 #include "game/player/PlayerManager.h"
+#include "utility/extensions/DelayedCallExtensions.h"
 
 #include <algorithm>
 
@@ -154,15 +157,20 @@ void Arena::SpawnMobs() {
         if (!mobTemplate) break;
         GameObject& mob = engine::Instantiate(mobTemplate, gameManager->mobsContainer.get());
         mob.transform().SetPosition(GetRandomPositionInArena(spread));
-        // Mobs are not in this build yet: subscribe OnMobKill to the OnKill event of the mob's MobData.
+        if (auto* data = mob.GetComponent<MobData>()) data->OnKill.Add(this, &Arena::OnMobKill);
         mobs.push_back(mob);
-        // Mobs are not in this build yet: a 0.1 s deferred call (DelayedCallExtensions::Invoke on this arena)
-        // of ActivateNavMeshAgent() of the mob's MobManager.
+        const engine::Ref<MobManager> manager(mob.GetComponent<MobManager>());
+        DelayedCallExtensions::Invoke(
+            *this,
+            [manager] {
+                if (manager) manager->ActivateNavMeshAgent();
+            },
+            0.1f);
     }
 }
 
 void Arena::OnMobKill(GameObject& _goMob) {
-    // Mobs are not in this build yet: unsubscribe from the OnKill event of _goMob's MobData.
+    if (auto* data = _goMob.GetComponent<MobData>()) data->OnKill.Remove(this, &Arena::OnMobKill);
     const engine::Ref<GameObject> killed(_goMob);
     std::erase(mobs, killed);
     engine::Destroy(_goMob);

@@ -130,9 +130,12 @@ protected:
             shape.height = 2.5f;
             shape.center = engine::Vector3(0.0f, 1.25f, 0.0f);
             root.AddComponent<engine::Rigidbody>().isKinematic = true;
-            root.AddComponent<MobData>().life = life;
+            root.AddComponent<MobData>();
         });
-        return engine::Instantiate(mob, position, engine::math::Identity());
+        // MobData works its life out from the levels when it wakes; these tests give it their own.
+        engine::GameObject& go = engine::Instantiate(mob, position, engine::math::Identity());
+        go.GetComponent<MobData>()->life = life;
+        return go;
     }
 
     /// A static box tagged `tag` ("Wall", "Gate", "Box") centred at `position`.
