@@ -89,7 +89,7 @@ engine::Routine MobMovement::RefreshNavMeshAgentDestination(int32_t frequencyRef
     }
 }
 
-void MobMoveToPlayer::StartMovement() {
+void MobMovement::StartRefreshing(int32_t frequencyRefresh) {
     MobMovement::StartMovement();
     lookPlayer = true;
     canMove = true;
@@ -97,23 +97,13 @@ void MobMoveToPlayer::StartMovement() {
     m_coFrequenceMovePlayer = RoutineRunner::Instance().StartRoutine(RefreshNavMeshAgentDestination(frequencyRefresh));
 }
 
-void MobMoveToPlayer::ChangeDestination() {
-    destination = PlayerPosition();
-    m_boolReachDestination = false;
-}
+void MobMoveToPlayer::StartMovement() { StartRefreshing(frequencyRefresh); }
 
-void MobMoveToRandom::StartMovement() {
-    MobMovement::StartMovement();
-    lookPlayer = true;
-    ChangeDestination();
-    canMove = true;
-    m_coFrequenceMovePlayer = RoutineRunner::Instance().StartRoutine(RefreshNavMeshAgentDestination(frequencyRefresh));
-}
+void MobMoveToPlayer::ChangeDestination() { SetNewDestination(PlayerPosition()); }
 
-void MobMoveToRandom::ChangeDestination() {
-    destination = RandomPointOfArena();
-    m_boolReachDestination = false;
-}
+void MobMoveToRandom::StartMovement() { StartRefreshing(frequencyRefresh); }
+
+void MobMoveToRandom::ChangeDestination() { SetNewDestination(RandomPointOfArena()); }
 
 void MobMoveAwayFromPlayer::StartMovement() {
     MobMovement::StartMovement();
@@ -129,7 +119,4 @@ void MobMoveAwayFromPlayer::UpdateMovement() {
     }
 }
 
-void MobMoveAwayFromPlayer::ChangeDestination() {
-    destination = RandomPointOfArena();
-    m_boolReachDestination = false;
-}
+void MobMoveAwayFromPlayer::ChangeDestination() { SetNewDestination(RandomPointOfArena()); }

@@ -57,6 +57,8 @@ protected:
     /// The refresh loop: ChangeDestination at once, then every `frequencyRefresh` whole seconds (every frame below 1).
     engine::Routine RefreshNavMeshAgentDestination(int32_t frequencyRefresh);
     virtual void ChangeDestination() {}
+    /// The start of the two refreshing behaviours: face the player, a destination at once, then the refresh loop.
+    void StartRefreshing(int32_t frequencyRefresh);
 
     engine::Ref<engine::NavigationAgent> m_navMeshAgent;
     engine::Vector3 m_v3DirectionLookAt{0.0f};

@@ -84,6 +84,8 @@ struct LevelWalk : ::testing::Test {
             content::BuildGameScene(scene, settings);
             GameManager& game = *GameManager::Instance();
             game.playerTemplate = StandInHero();
+            game.mobTemplatesMelee.clear();  // a walk across the arenas, without fighting
+            game.mobTemplatesRange.clear();
             // The stick the game scene does not show yet, on the run's canvas, where a thumb finds it.
             if (!game.variableJoystick) {
                 GameObject* canvas = GameObject::Find(content::kCanvasGame);

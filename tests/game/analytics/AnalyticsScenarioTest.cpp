@@ -47,6 +47,8 @@ struct TwoRuns : gametest::GameFixture {
         harness.Step(1);  // the load takes effect at the end of this frame
         ASSERT_EQ(engine::SceneManager::activeSceneName(), content::kGameScene);
         GameManager::Instance()->playerTemplate = HeroTemplate(true);
+        GameManager::Instance()->mobTemplatesMelee.clear();  // a walk across the arenas, without fighting
+        GameManager::Instance()->mobTemplatesRange.clear();
         harness.Step(2);  // the run starts and builds its level; then the start zone starts
         ASSERT_TRUE(GameManager::Instance()->player);
     }

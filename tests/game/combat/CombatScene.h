@@ -130,7 +130,7 @@ protected:
             shape.height = 2.5f;
             shape.center = engine::Vector3(0.0f, 1.25f, 0.0f);
             root.AddComponent<engine::Rigidbody>().isKinematic = true;
-            root.AddComponent<MobData>();
+            root.AddComponent<MobData>().level = 1;
         });
         // MobData works its life out from the levels when it wakes; these tests give it their own.
         engine::GameObject& go = engine::Instantiate(mob, position, engine::math::Identity());

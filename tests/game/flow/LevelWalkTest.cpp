@@ -46,6 +46,8 @@ TEST_F(LevelWalk, TheHeroRunsFromTheStartZoneThroughEveryArenaOntoTheEndPlatform
         engine::Prefs::SetInt("firstLevel", 1);
         engine::Prefs::SetInt(Constants::KEY_PLAYER_XP, 0);
         content::BuildGameScene(harness.scene(), settings);
+        GameManager::Instance()->mobTemplatesMelee.clear();  // a walk across the arenas, without fighting
+        GameManager::Instance()->mobTemplatesRange.clear();
         GameManager::Instance()->playerTemplate = engine::Template("Hero", [](GameObject& root) {
             root.tag = "Player";
             auto& shape = root.AddComponent<engine::CapsuleCollider>();
