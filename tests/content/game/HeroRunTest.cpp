@@ -257,6 +257,10 @@ TEST_F(HeroRun, EnteringTheStartZoneOpensTheFirstArenaWhoseShutEntryThenHoldsThe
 TEST_F(HeroRun, TwoRunsWalkFromTheStartZoneToTheEndPlatformTheFirstWithOneArenaTheSecondWithMore) {
     for (int run : {0, 1}) {
         SCOPED_TRACE(run);
+        // A walk across the arenas, without fighting: each arena clears as the hero enters it.
+        game().mobTemplatesMelee.clear();
+        game().mobTemplatesRange.clear();
+        level().CreateListMobTemplates();
         const size_t arenas = level().arenas().size();
         if (run == 0) {
             EXPECT_EQ(arenas, 1u) << "a fresh installation's first game";
