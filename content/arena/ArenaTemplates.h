@@ -44,6 +44,8 @@ struct ArenaLooks {
     engine::MaterialPtr chest;
     engine::MaterialPtr lid;
     engine::MaterialPtr zone;
+    engine::MaterialPtr box;
+    engine::MaterialPtr coin;
 };
 /// Made once and shared by every piece.
 const ArenaLooks& Looks();

@@ -22,24 +22,6 @@ using engine::Vector3;
 namespace content {
 namespace {
 
-engine::MaterialPtr BoxLook() {
-    static const engine::MaterialPtr look = [] {
-        engine::MaterialPtr material = engine::Material::Create("Box");
-        material->color = {0.72f, 0.50f, 0.26f, 1.0f};
-        return material;
-    }();
-    return look;
-}
-
-engine::MaterialPtr CoinLook() {
-    static const engine::MaterialPtr look = [] {
-        engine::MaterialPtr material = engine::Material::Create("Coin");
-        material->color = {1.0f, 0.82f, 0.15f, 1.0f};
-        return material;
-    }();
-    return look;
-}
-
 // A one-shot burst of `count` particles, stopped until the box breaks.
 engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float size, engine::Color color,
                               float gravity) {
@@ -70,7 +52,7 @@ engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
                                Vector3(0.0f, def.boxSize * 0.5f, 0.0f);
             GameObject& object = Piece(root.transform(), "Box" + std::to_string(k), at, 0.0f);
             object.tag = "Box";
-            Draw(object, engine::MakeBox(Vector3(def.boxSize)), BoxLook());
+            Draw(object, engine::MakeBox(Vector3(def.boxSize)), Looks().box);
             object.AddComponent<engine::BoxCollider>().size = Vector3(def.boxSize);
             object.AddComponent<engine::Rigidbody>().isKinematic = true;
             Box& box = object.AddComponent<Box>();
@@ -89,7 +71,7 @@ engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
 engine::Template CoinTemplate(const CoinDef& def) {
     return engine::Template("Coin", [def](GameObject& root) {
         root.tag = "Coin";
-        Draw(root, engine::MakeSphere(def.radius, 12, 6), CoinLook());
+        Draw(root, engine::MakeSphere(def.radius, 12, 6), Looks().coin);
         root.AddComponent<engine::SphereCollider>().radius = def.radius;
         root.AddComponent<engine::Rigidbody>().mass = def.mass;
         root.AddComponent<CoinGravity>().gravityFactor = def.gravityFactor;
