@@ -40,10 +40,13 @@ void BM_CoinBurstFrame(benchmark::State& state) {
         for (auto _ : state) {
             state.PauseTiming();
             for (int i = 0; i < kCoins; ++i)
-                DelayedCallExtensions::Invoke(data, [&data, flushOnce] {
-                    data.AddCoins(1);
-                    if (!flushOnce) Prefs::Save();
-                }, 0.0f);
+                DelayedCallExtensions::Invoke(
+                    data,
+                    [&data, flushOnce] {
+                        data.AddCoins(1);
+                        if (!flushOnce) Prefs::Save();
+                    },
+                    0.0f);
             state.ResumeTiming();
             engine.Step(1, 0.02f);
         }

@@ -58,8 +58,8 @@ engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
             Box& box = object.AddComponent<Box>();
             box.fxExplosion = Burst(Piece(object.transform(), "Explosion", Vector3(0.0f), 0.0f), 20, 3.0f, 0.25f,
                                     {1.0f, 0.9f, 0.6f, 1.0f}, 0.0f);
-            box.fxPartsExplosion = Burst(Piece(object.transform(), "Debris", Vector3(0.0f), 0.0f), 12, 4.0f,
-                                         0.15f, {0.72f, 0.50f, 0.26f, 1.0f}, 1.0f);
+            box.fxPartsExplosion = Burst(Piece(object.transform(), "Debris", Vector3(0.0f), 0.0f), 12, 4.0f, 0.15f,
+                                         {0.72f, 0.50f, 0.26f, 1.0f}, 1.0f);
             // The spawner sits beside its box under the group, so it outlives nothing it needs.
             GameObject& spawner = Piece(root.transform(), "CoinSpawner" + std::to_string(k), at, 0.0f);
             box.CoinSpawner = spawner.AddComponent<CoinSpawner>();

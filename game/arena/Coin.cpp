@@ -15,9 +15,12 @@ void Coin::Start() {
     speed = 3.0f;
     if (auto gameManager = GameManager::Instance()) m_playerCur = gameManager->player;
     engine::Ref<Coin> self(*this);
-    DelayedCallExtensions::Invoke(*this, [self] {
-        if (self) self->canCheckDistance = true;
-    }, kFlyOutTime);
+    DelayedCallExtensions::Invoke(
+        *this,
+        [self] {
+            if (self) self->canCheckDistance = true;
+        },
+        kFlyOutTime);
 }
 
 void Coin::Update() {
@@ -42,9 +45,12 @@ void Coin::Collect() {
     for (auto* renderer : gameObject().GetComponentsInChildren<engine::Renderer>()) renderer->SetEnabled(false);
     engine::Ref<engine::GameObject> fx = StartFxCoin();
     engine::Haptics::MediumImpact();
-    DelayedCallExtensions::Invoke(*this, [] {
-        if (auto data = DataPlayerManager::Instance()) data->AddCoins(1);
-    }, 0.0f);
+    DelayedCallExtensions::Invoke(
+        *this,
+        [] {
+            if (auto data = DataPlayerManager::Instance()) data->AddCoins(1);
+        },
+        0.0f);
     if (fx) engine::Destroy(*fx, kLinger);
     engine::Destroy(gameObject(), kLinger);
 }

@@ -13,7 +13,8 @@ void CoinSpawner::SpawnCoins() {
     if (gameManager && gameManager->coinTemplate) {
         const engine::Vector3 origin = transform().position() + engine::Vector3(0.0f, 2.0f, 0.0f);
         for (int i = 0; i < nbCoins; ++i) {
-            engine::GameObject& coin = engine::Instantiate(gameManager->coinTemplate, gameManager->propsContainer.get());
+            engine::GameObject& coin =
+                engine::Instantiate(gameManager->coinTemplate, gameManager->propsContainer.get());
             coin.transform().SetPosition(origin);
             const engine::Vector3 push(engine::Random::Range(-1.01f, 1.01f), engine::Random::Range(0.0f, 1.01f),
                                        engine::Random::Range(-1.01f, 1.01f));

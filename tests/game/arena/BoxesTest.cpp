@@ -28,8 +28,7 @@ struct BoxesAndCoins : ArenaFixture {
     Boxes& Group(int boxCount, const Vector3& at = Vector3(0.0f)) {
         content::BoxGroupDef def;
         def.boxCount = boxCount;
-        return *engine::Instantiate(content::BoxGroupTemplate(def), at, engine::math::Identity())
-                    .GetComponent<Boxes>();
+        return *engine::Instantiate(content::BoxGroupTemplate(def), at, engine::math::Identity()).GetComponent<Boxes>();
     }
     GameObject& Hero(const Vector3& at) {
         GameObject& hero = MakeHero(at);
