@@ -17,6 +17,9 @@ void Describe(SettingsTable& table, ArenaSettings& s) {
     table.Float("spawnZoneFraction", s.spawnZoneFraction, 0.1f, 0.9f);
     table.Float("speedRotation", s.speedRotation, 0.0f, 45.0f);
     table.Float("navigationCellSize", s.navigationCellSize, 0.1f, 1.0f);
+    table.Int("boxesPerGroup", s.boxesPerGroup, 1, 6);
+    table.Float("coinDistanceMax", s.coinDistanceMax, 0.0f, 50.0f);
+    table.Float("coinGravityFactor", s.coinGravityFactor, 0.0f, 10.0f);
 }
 
 }  // namespace content

@@ -31,6 +31,11 @@ struct ArenaSettings {
     float speedRotation = 3.0f;
     /// World units: the voxel size of the hero's surface over the whole level.
     float navigationCellSize = 0.5f;
+    /// Boxes in a box group.
+    int boxesPerGroup = 3;
+    /// World units within which a coin flies to the hero; a coin's extra gravity, in multiples of the world's.
+    float coinDistanceMax = 6.0f;
+    float coinGravityFactor = 1.0f;
 };
 
 /// The keys of [arena].

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/arena/Arena.h"
 #include "game/arena/Base.h"
+#include "game/arena/BoxSpawner.h"
 #include "game/arena/Bridge.h"
 #include "game/arena/Gate.h"
 #include "game/arena/ZoneDetector.h"
@@ -145,8 +146,15 @@ Variant BuildVariant(GameObject& arena, bool hexagon, const ArenaDef& def) {
     zoneDisc.SetEnabled(false);
     v.spawnZone = spawnZone;
 
-    // Box spawners (boxes and coins) go here when they are built.
-    v.boxContainer = Piece(root.transform(), "BoxContainer", centre, 0.0f).transform();
+    // Box spawners beyond the centre, away from the entry.
+    GameObject& boxContainer = Piece(root.transform(), "BoxContainer", centre, 0.0f);
+    const engine::Template boxGroup = BoxGroupTemplate(def.boxes);
+    for (size_t k = 0; k < def.boxSpawnerFractions.size(); ++k) {
+        const Vector3 at(0.0f, 0.0f, r * def.boxSpawnerFractions[k]);
+        GameObject& spot = Piece(boxContainer.transform(), "BoxSpawner" + std::to_string(k), at, 0.0f);
+        spot.AddComponent<BoxSpawner>().templateBoxes = boxGroup;
+    }
+    v.boxContainer = boxContainer.transform();
     return v;
 }
 

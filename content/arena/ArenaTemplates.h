@@ -1,6 +1,7 @@
 #pragma once
 // The pieces a level is built from, as templates: the arena with its circle and hexagon variants, the bridge,
-// the gate, the zone detector with its spinning arrow, the start zone, the end arena and the crate. Sizes are in
+// the gate, the zone detector with its spinning arrow, the start zone, the end arena, the crate, the box group
+// and the coin. Sizes are in
 // the piece's own units before the level scales it (an arena's scale is drawn per run, 2 to 10 by player level,
 // and everything hanging from it inherits that scale), so the defaults are small.
 //
@@ -43,6 +44,8 @@ struct ArenaLooks {
     engine::MaterialPtr chest;
     engine::MaterialPtr lid;
     engine::MaterialPtr zone;
+    engine::MaterialPtr box;
+    engine::MaterialPtr coin;
 };
 /// Made once and shared by every piece.
 const ArenaLooks& Looks();
@@ -63,6 +66,25 @@ struct BridgeDef {
     engine::Vector3 detectorSize{1.8f, 2.0f, 1.0f};
     /// Gap between the gate and the detector, world units.
     float detectorGap = 0.3f;
+};
+
+struct CoinDef {
+    /// World units within which a coin flies to the hero.
+    float distanceMax = 6.0f;
+    /// Extra gravity on a coin, as a multiple of the world's.
+    float gravityFactor = 1.0f;
+    float radius = 0.2f;
+    /// Kilograms: a burst's impulse (up to 3 newton-seconds a side) throws a coin a few units.
+    float mass = 1.0f;
+};
+
+struct BoxGroupDef {
+    /// Boxes in a ring around the group's centre, and one coin spawner for each, under the group.
+    int boxCount = 3;
+    /// World units (a group is made unscaled, whatever its arena's scale): a box's side and the ring's radius.
+    /// A small ring keeps the group clear of the hero's straight walks across the floor.
+    float boxSize = 0.6f;
+    float ringRadius = 0.5f;
 };
 
 struct ArenaDef {
@@ -89,6 +111,11 @@ struct ArenaDef {
     float spawnDetectorHeight = 2.0f;
     /// Where the band lies, as a fraction of the radius from the entry towards the centre.
     float spawnDetectorFraction = 0.35f;
+    /// Box spawners in each variant's box container, on the line from the floor's centre away from the entry,
+    /// at these fractions of the radius: the hero's walks from the entry to every exit pass wide of that line.
+    /// The level keeps the first ones (LevelManager's nbBoxSpawner).
+    std::vector<float> boxSpawnerFractions{0.45f, 0.85f};
+    BoxGroupDef boxes;
 };
 
 struct StartZoneDef {
@@ -147,5 +174,9 @@ engine::Template StartZoneTemplate(const StartZoneDef& def = {});
 engine::Template EndArenaTemplate(const EndArenaDef& def = {});
 engine::Template ArrowZoneTemplate(const ArrowDef& def = {});
 engine::Template CrateTemplate(const CrateDef& def = {});
+/// A box group: boxes tagged "Box" in a ring, each with its coin spawner, under one Boxes.
+engine::Template BoxGroupTemplate(const BoxGroupDef& def = {});
+/// A coin tagged "Coin": a small dynamic body with its extra gravity.
+engine::Template CoinTemplate(const CoinDef& def = {});
 
 }  // namespace content

@@ -42,6 +42,8 @@ const ArenaLooks& Looks() {
         .chest = Paint("Crate Chest", {0.60f, 0.36f, 0.16f, 1.0f}),
         .lid = Paint("Crate Lid", {0.85f, 0.65f, 0.20f, 1.0f}),
         .zone = Paint("Zone Marker", {1.0f, 0.90f, 0.30f, 0.5f}),
+        .box = Paint("Box", {0.72f, 0.50f, 0.26f, 1.0f}),
+        .coin = Paint("Coin", {1.0f, 0.82f, 0.15f, 1.0f}),
     };
     return looks;
 }

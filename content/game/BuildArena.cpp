@@ -4,6 +4,7 @@
 #include "content/game/BuildFlow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/arena/Box.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 
@@ -11,7 +12,7 @@ namespace content {
 
 void BuildArena(const GameSceneBuild& build) {
     // Nothing in the scene from the start: arenas, bridges, gates, zones and crates are made from these templates
-    // by the level assembly, under LevelContainer, when a run starts.
+    // by the level assembly, under LevelContainer, when a run starts; coins by boxes and mobs as they break or die.
     engine::GameObject* managers = engine::GameObject::Find(kGameManager);
     LevelManager* level = managers ? managers->GetComponent<LevelManager>() : nullptr;
     GameManager* game = managers ? managers->GetComponent<GameManager>() : nullptr;
@@ -32,6 +33,10 @@ void BuildArena(const GameSceneBuild& build) {
     arena.bridge.length = s.bridgeLength;
     arena.bridge.width = s.bridgeWidth;
     arena.spawnZoneFraction = s.spawnZoneFraction;
+    arena.boxes.boxCount = s.boxesPerGroup;
+    CoinDef coin;
+    coin.distanceMax = s.coinDistanceMax;
+    coin.gravityFactor = s.coinGravityFactor;
     EndArenaDef end;
     end.floorRadius = s.floorRadius;
     end.navigationCellSize = s.navigationCellSize;
@@ -43,6 +48,8 @@ void BuildArena(const GameSceneBuild& build) {
     level->endZoneTemplate = EndArenaTemplate(end);
     game->crateTemplate = CrateTemplate();
     game->arrowZoneTemplate = ArrowZoneTemplate(arrow);
+    game->coinTemplate = CoinTemplate(coin);
+    Box::InstallBreakHook();
 }
 
 }  // namespace content

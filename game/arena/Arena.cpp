@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "game/arena/Base.h"
+#include "game/arena/BoxSpawner.h"
+#include "game/arena/Boxes.h"
 #include "game/arena/Bridge.h"
 #include "game/arena/Gate.h"
 #include "game/arena/ZoneDetector.h"
@@ -76,8 +78,9 @@ void Arena::InitArena(ArenaType _type, bool _hasCrate, bool _mustBeRightSide) {
         m_iCurrentGateSelected = engine::Random::Range(0, candidates);
     } while (sideExists && m_bridges[static_cast<size_t>(m_iCurrentGateSelected)]->isRightSide != _mustBeRightSide);
 
-    // Box spawners (boxes and coins) are not in this build yet: every BoxSpawner under boxContainer, in hierarchy
-    // order; the first nbBoxSpawner of LevelManager spawn their boxes on baseArena, the others are destroyed.
+    // Box spawners: the first nbBoxSpawner under the container, in hierarchy order, spawn their boxes on the
+    // floor; the others go.
+    SpawnBoxes();
 
     for (int k = 0; k < candidates; ++k) {
         Bridge& bridge = *m_bridges[static_cast<size_t>(k)];
@@ -101,6 +104,23 @@ void Arena::InitArena(ArenaType _type, bool _hasCrate, bool _mustBeRightSide) {
 
     m_navMeshMobs->SetEnabled(true);
     m_navMeshMobs->Build();
+}
+
+void Arena::SpawnBoxes() {
+    m_listBoxSpawner.clear();
+    if (!boxContainer) return;
+    auto level = LevelManager::Instance();
+    const int kept = level ? level->nbBoxSpawner : 0;
+    for (BoxSpawner* spawner : boxContainer->gameObject().GetComponentsInChildren<BoxSpawner>()) {
+        if (static_cast<int>(m_listBoxSpawner.size()) >= kept) {
+            engine::Destroy(spawner->gameObject());
+            continue;
+        }
+        m_listBoxSpawner.emplace_back(*spawner);
+        if (baseArena) spawner->SetGround(baseArena->transform());
+        spawner->SpawnBoxes();
+        if (spawner->boxes) spawner->boxes->InitBoxes(level->nbCoinSpawner, level->nbCoinPerBox);
+    }
 }
 
 void Arena::RenameArena(const std::string& _prefix, const std::string& _suffix) {

@@ -108,9 +108,12 @@ public:
     const std::vector<engine::Ref<Gate>>& gates() const { return m_gates; }
     int currentGateSelected() const { return m_iCurrentGateSelected; }
     bool hasCrate() const { return m_bHasCrate; }
+    /// The box spawners kept by InitArena.
+    const std::vector<engine::Ref<BoxSpawner>>& boxSpawners() const { return m_listBoxSpawner; }
 
 private:
     void ClearArena();
+    void SpawnBoxes();
 
     bool m_bHasCrate = false;
     engine::Ref<Gate> m_gateEntry;

@@ -75,8 +75,16 @@ void DataPlayerManager::RemoveCoins(int coins) {
 
 void DataPlayerManager::SaveCoins() {
     Prefs::SetInt(Constants::KEY_PLAYER_COINS, m_iPlayerCoins);
+    m_bCoinsFlushPending = true;
+}
+
+void DataPlayerManager::LateUpdate() {
+    if (!m_bCoinsFlushPending) return;
+    m_bCoinsFlushPending = false;
     Prefs::Save();
 }
+
+void DataPlayerManager::OnDestroy() { LateUpdate(); }
 
 std::string DataPlayerManager::GetPFCardID(AnimeType anim) const { return Constants::ToString(anim) + "_CARD"; }
 

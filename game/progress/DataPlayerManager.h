@@ -1,7 +1,8 @@
 #pragma once
 // DataPlayerManager: the player's level, experience, coins and theme cards. Every change is written through to
-// the key-value store at once and flushed; card levels and counters live only in the store. One card per theme:
-// level 0 means locked, and rewards fill its counter until the player pays to raise the level.
+// the key-value store at once and flushed (the coin balance once at the end of the frame, however many coins
+// came in); card levels and counters live only in the store. One card per theme: level 0 means locked, and
+// rewards fill its counter until the player pays to raise the level.
 
 #include "game/flow/Constants.h"
 #include "utility/core/SceneSingleton.h"
@@ -46,8 +47,12 @@ public:
     void AddCoins(int coins);
     /// Takes `coins` from the balance and stores it; no check (the balance may go below 0), no refresh.
     void RemoveCoins(int coins);
-    /// Stores the balance in memory under "PLAYER_COINS" and flushes.
+    /// Stores the balance in memory under "PLAYER_COINS"; the flush follows at the end of the frame.
     void SaveCoins();
+    /// Flushes the coin balance stored during this frame: a burst of coins collected together costs one disk
+    /// flush, not one each. The balance itself is in the store as soon as it changes.
+    void LateUpdate() override;
+    void OnDestroy() override;
 
     /// The card-level key of a theme: its member name + "_CARD".
     std::string GetPFCardID(AnimeType anim) const;
@@ -74,6 +79,7 @@ private:
     int m_iPlayerLevel = 0;
     int m_iPlayerCoins = 0;
     int m_iPlayerLevelCoins = 0;
+    bool m_bCoinsFlushPending = false;
     int m_iPlayerXP = 0;
     [[maybe_unused]] int m_iPlayerXPToReach = 0;  // unused: the goal comes from ProgressPlayerManager
 };

@@ -220,4 +220,24 @@ TEST(PlayerDataFile, EveryChangeIsDurableAsSoonAsItIsMade) {
     }
 }
 
+// Coins collected together are flushed once, at the end of their frame; a second connection then sees them all.
+TEST(PlayerDataFile, CoinsAddedDuringAFrameAreDurableWhenTheFrameEnds) {
+    test::TempFolder folder("hero-progress");
+    const std::filesystem::path file = folder / "prefs.sqlite";
+    engine::OpenResult opened = engine::KeyValueStore::Open(file);
+    ASSERT_TRUE(opened) << opened.message;
+    Prefs::Use(opened.store.get());
+    test::Harness harness;
+    auto& data = harness.scene().CreateObject("DataPlayerManager").AddComponent<DataPlayerManager>();
+    harness.Step(1);
+    for (int i = 0; i < 30; ++i) data.AddCoins(1);
+    EXPECT_EQ(Prefs::GetInt("PLAYER_COINS", 0), 30) << "in the store at once";
+    harness.Step(1);
+
+    engine::OpenResult other = engine::KeyValueStore::Open(file);
+    ASSERT_TRUE(other) << other.message;
+    EXPECT_EQ(other.store->GetInt("PLAYER_COINS", 0), 30);
+    Prefs::Use(nullptr);
+}
+
 }  // namespace
