@@ -6,6 +6,7 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/arena/CoinSpawner.h"
 #include "game/combat/HeroAttackKinds.h"
 #include "game/combat/MobAttackKinds.h"
 #include "game/mobs/MobCombatController.h"
@@ -60,6 +61,7 @@ void AddMobBody(engine::GameObject& root, const MobsSettings& s, int level, floa
     capsule.center = engine::Vector3(0.0f, s.colliderHeight * 0.5f, 0.0f);
 
     root.AddComponent<engine::Animator>().controller = animator;
+    root.AddComponent<CoinSpawner>().nbCoins = s.coinsPerMob;
     root.AddComponent<MobManager>();
 }
 

@@ -17,6 +17,7 @@ void Describe(SettingsTable& table, MobsSettings& s) {
     table.Float("agentHeight", s.agentHeight, 0.2f, 5.0f);
     table.Float("colliderRadius", s.colliderRadius, 0.1f, 3.0f);
     table.Float("colliderHeight", s.colliderHeight, 0.2f, 5.0f);
+    table.Int("coinsPerMob", s.coinsPerMob, 0, 50);
 }
 
 }  // namespace content

@@ -25,6 +25,8 @@ struct MobsSettings {
     float agentHeight = 2.0f;
     float colliderRadius = 0.5f;
     float colliderHeight = 2.0f;
+    /// Coins a dying mob bursts out.
+    int coinsPerMob = 2;
 };
 
 /// The keys of [mobs].

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "game/arena/CoinSpawner.h"
 #include "game/mobs/MobData.h"
 #include "game/mobs/MobMovement.h"
 
@@ -18,7 +19,8 @@ void MobManager::Awake() {
     m_navMeshAgent = go.GetComponent<engine::NavigationAgent>();
     m_mobMovement = go.GetComponent<MobMovement>();
     m_mobData = go.GetComponent<MobData>();
-    // The feedback (MobFx) and the coin spawner are not in this build yet.
+    m_coinSpawner = go.GetComponent<CoinSpawner>();
+    // The feedback (MobFx) is not in this build yet.
 }
 
 void MobManager::OnEnable() {
@@ -64,5 +66,5 @@ void MobManager::OnAddMobLife(engine::GameObject&) {}
 void MobManager::OnKillMob(engine::GameObject&) {
     // The death feedback (MobFx.OnKill) is not in this build yet.
     if (m_mobMovement) m_mobMovement->StopMoveFrequence();
-    // The coins (CoinSpawner.SpawnCoins) are not in this build yet.
+    if (m_coinSpawner) m_coinSpawner->SpawnCoins();
 }

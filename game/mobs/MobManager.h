@@ -11,6 +11,7 @@ namespace engine {
 class Animator;
 class NavigationAgent;
 }  // namespace engine
+class CoinSpawner;
 class MobData;
 class MobMovement;
 
@@ -38,4 +39,5 @@ private:
     engine::Ref<engine::NavigationAgent> m_navMeshAgent;
     engine::Ref<MobMovement> m_mobMovement;
     engine::Ref<MobData> m_mobData;
+    engine::Ref<CoinSpawner> m_coinSpawner;
 };

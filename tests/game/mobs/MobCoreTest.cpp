@@ -1,5 +1,7 @@
 #include "tests/game/mobs/MobScene.h"
 
+#include "game/arena/CoinSpawner.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +73,24 @@ TEST_F(MobCore, ADeathAnnouncesTheHitThenTheKillThenDeactivatesTheMob) {
 
     EXPECT_EQ(order, (std::vector<std::string>{"hit, active", "kill, active"}));
     EXPECT_FALSE(mob.activeSelf());
+}
+
+TEST_F(MobCore, ADyingMobBurstsItsCoinsOnceUnderThePropsContainer) {
+    engine::GameObject& props = engine::GameObject::Create("Props");
+    game->propsContainer = &props.transform();
+    game->coinTemplate = engine::Template("Coin", [](GameObject& root) { root.tag = "Coin"; });
+    GameObject& mob = MakeMob(Vector3(0.0f), 1, [](GameObject& root) {
+        root.AddComponent<CoinSpawner>().nbCoins = 3;
+        root.AddComponent<MobManager>();
+    });
+    harness.Step();
+    MobData& data = *mob.GetComponent<MobData>();
+
+    data.RemoveLife(1000.0f);
+    data.RemoveLife(1000.0f);  // a blow after death bursts nothing more
+    harness.Step();
+
+    EXPECT_EQ(props.transform().childCount(), 3);
 }
 
 // An attack kind that records the game time of each strike.
