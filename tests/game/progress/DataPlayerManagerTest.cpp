@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -193,51 +194,56 @@ TEST_F(PlayerData, StoredValuesThatCannotBeRightAreClampedOnlyWhereTheyWouldBrea
     EXPECT_EQ(data.GetCoins(), INT_MAX);
 }
 
-// Every write of the player data is flushed: a second connection to the same file sees it at once.
-TEST(PlayerDataFile, EveryChangeIsDurableAsSoonAsItIsMade) {
-    test::TempFolder folder("hero-progress");
-    const std::filesystem::path file = folder / "prefs.sqlite";
-    {
-        engine::OpenResult opened = engine::KeyValueStore::Open(file);
+// The player data on a real store file, and a second connection to the same file to see what reached the disk.
+class PlayerDataFile : public ::testing::Test {
+protected:
+    void SetUp() override {
         ASSERT_TRUE(opened) << opened.message;
         Prefs::Use(opened.store.get());
-        test::Harness harness;
-        auto& data = harness.scene().CreateObject("DataPlayerManager").AddComponent<DataPlayerManager>();
-        harness.Step(1);
-        data.AddPlayerXP(250);
-        data.AddCoins(7);
-        data.UpgradeLevelCounterCard(AnimeType::NARUTO, 1);
-        data.UpgradeLevelCounterCard(AnimeType::NARUTO, 2);
-
-        engine::OpenResult other = engine::KeyValueStore::Open(file);
-        ASSERT_TRUE(other) << other.message;
-        EXPECT_EQ(other.store->GetInt("PLAYER_LEVEL", 0), 2);
-        EXPECT_EQ(other.store->GetInt("PLAYER_XP", -1), 0);
-        EXPECT_EQ(other.store->GetInt("PLAYER_COINS", 0), 7);
-        EXPECT_EQ(other.store->GetInt("DRAGONBALL_CARD", 0), 1);
-        EXPECT_EQ(other.store->GetInt("NARUTO_CARD", 0), 1);
-        EXPECT_EQ(other.store->GetInt("NARUTO_CARD_COUNTER", 0), 2);
+        harness = std::make_unique<test::Harness>();
+        data = &harness->scene().CreateObject("DataPlayerManager").AddComponent<DataPlayerManager>();
+        harness->Step(1);
     }
+    void TearDown() override {
+        harness.reset();  // the manager flushes as it goes, while the store is still installed
+        Prefs::Use(nullptr);
+    }
+
+    engine::OpenResult OpenAgain() const { return engine::KeyValueStore::Open(file); }
+
+    test::TempFolder folder{"hero-progress"};
+    const std::filesystem::path file = folder / "prefs.sqlite";
+    engine::OpenResult opened = engine::KeyValueStore::Open(file);
+    std::unique_ptr<test::Harness> harness;
+    DataPlayerManager* data = nullptr;
+};
+
+// Every write of the player data is flushed: a second connection to the same file sees it at once.
+TEST_F(PlayerDataFile, EveryChangeIsDurableAsSoonAsItIsMade) {
+    data->AddPlayerXP(250);
+    data->AddCoins(7);
+    data->UpgradeLevelCounterCard(AnimeType::NARUTO, 1);
+    data->UpgradeLevelCounterCard(AnimeType::NARUTO, 2);
+
+    engine::OpenResult other = OpenAgain();
+    ASSERT_TRUE(other) << other.message;
+    EXPECT_EQ(other.store->GetInt("PLAYER_LEVEL", 0), 2);
+    EXPECT_EQ(other.store->GetInt("PLAYER_XP", -1), 0);
+    EXPECT_EQ(other.store->GetInt("PLAYER_COINS", 0), 7);
+    EXPECT_EQ(other.store->GetInt("DRAGONBALL_CARD", 0), 1);
+    EXPECT_EQ(other.store->GetInt("NARUTO_CARD", 0), 1);
+    EXPECT_EQ(other.store->GetInt("NARUTO_CARD_COUNTER", 0), 2);
 }
 
 // Coins collected together are flushed once, at the end of their frame; a second connection then sees them all.
-TEST(PlayerDataFile, CoinsAddedDuringAFrameAreDurableWhenTheFrameEnds) {
-    test::TempFolder folder("hero-progress");
-    const std::filesystem::path file = folder / "prefs.sqlite";
-    engine::OpenResult opened = engine::KeyValueStore::Open(file);
-    ASSERT_TRUE(opened) << opened.message;
-    Prefs::Use(opened.store.get());
-    test::Harness harness;
-    auto& data = harness.scene().CreateObject("DataPlayerManager").AddComponent<DataPlayerManager>();
-    harness.Step(1);
-    for (int i = 0; i < 30; ++i) data.AddCoins(1);
+TEST_F(PlayerDataFile, CoinsAddedDuringAFrameAreDurableWhenTheFrameEnds) {
+    for (int i = 0; i < 30; ++i) data->AddCoins(1);
     EXPECT_EQ(Prefs::GetInt("PLAYER_COINS", 0), 30) << "in the store at once";
-    harness.Step(1);
+    harness->Step(1);
 
-    engine::OpenResult other = engine::KeyValueStore::Open(file);
+    engine::OpenResult other = OpenAgain();
     ASSERT_TRUE(other) << other.message;
     EXPECT_EQ(other.store->GetInt("PLAYER_COINS", 0), 30);
-    Prefs::Use(nullptr);
 }
 
 }  // namespace
