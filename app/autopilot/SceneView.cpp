@@ -53,10 +53,15 @@ std::vector<T*> ActiveComponents() {
 
 // The scene's manager of type T, found by looking rather than through Instance(), which logs an error while the
 // scene has none (the boot scene, a frame of reloading).
+// The walk stops at the first match: the managers are made early, so it reads a few objects, not the level.
 template <class T>
 T* Manager() {
-    const std::vector<T*> found = ActiveComponents<T>();
-    return found.empty() ? nullptr : found.front();
+    if (!engine::Scene::HasCurrent()) return nullptr;
+    for (const std::unique_ptr<GameObject>& object : engine::Scene::Current().objects()) {
+        if (!object->activeInHierarchy()) continue;
+        if (T* component = object->GetComponent<T>(); component && component->enabled()) return component;
+    }
+    return nullptr;
 }
 
 // A crate a player would walk to: standing in the level, shown, not opened yet.
