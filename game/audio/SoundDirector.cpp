@@ -1,0 +1,37 @@
+#include "game/audio/SoundDirector.h"
+
+#include "engine/core/GameObject.h"
+#include "game/audio/GameSounds.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+
+// Class-level events outlive the scene: added here, removed when the director goes with its scene.
+void SoundDirector::OnEnable() {
+    LevelManager::OnOpenEntryGateEvent.Add(this, &SoundDirector::OnGateOpen);
+    LevelManager::OnOpenExitGateEvent.Add(this, &SoundDirector::OnGateOpen);
+    LevelManager::OnSpawnMobsEvent.Add(this, &SoundDirector::OnGateClose);  // the entry shuts behind the hero
+    LevelManager::OnKillMobEvent.Add(this, &SoundDirector::OnMobKilled);
+}
+
+void SoundDirector::OnDisable() {
+    LevelManager::OnOpenEntryGateEvent.Remove(this, &SoundDirector::OnGateOpen);
+    LevelManager::OnOpenExitGateEvent.Remove(this, &SoundDirector::OnGateOpen);
+    LevelManager::OnSpawnMobsEvent.Remove(this, &SoundDirector::OnGateClose);
+    LevelManager::OnKillMobEvent.Remove(this, &SoundDirector::OnMobKilled);
+}
+
+void SoundDirector::Start() {
+    GameSounds::BeginScene();
+    GameSounds::ApplyStoredSetting();
+}
+
+void SoundDirector::Update() {
+    const engine::Ref<GameManager> game = GameManager::Instance();
+    if (!game) return;
+    if (game->game && game->game->activeInHierarchy()) GameSounds::PlayRunMusic();
+    else if (game->lab && game->lab->activeInHierarchy()) GameSounds::PlayLabMusic();
+}
+
+void SoundDirector::OnGateOpen() { GameSounds::GateOpen(); }
+void SoundDirector::OnGateClose() { GameSounds::GateClose(); }
+void SoundDirector::OnMobKilled() { GameSounds::MobDeath(); }
