@@ -53,27 +53,35 @@ void AddTone(std::vector<float>& out, const Tone& tone) {
     if (out.size() < start + count) out.resize(start + count, 0.0f);
     uint32_t noise = tone.seed ? tone.seed : 1;
     double phase = 0.0;
-    float low = 0.0f, highIn = 0.0f, highOut = 0.0f;
-    const bool glide = tone.endHz > 0.0f && tone.startHz > 0.0f;
+    float low = 0.0f, highIn = 0.0f;
+    // The glide as a constant factor per sample, and the low-pass sweep's coefficient refreshed every few samples:
+    // the same curves as computing each sample's own, at a fraction of the cost.
+    const bool glide = tone.endHz > 0.0f && tone.startHz > 0.0f && count > 1;
+    const double glideStep = glide ? std::pow(double(tone.endHz / tone.startHz), 1.0 / double(count)) : 1.0;
+    double baseHz = tone.startHz;
     const float lowEnd = tone.lowpassEndHz > 0.0f ? tone.lowpassEndHz : tone.lowpassHz;
+    const bool sweep = tone.lowpassHz > 0.0f && lowEnd != tone.lowpassHz;
+    float lowK = tone.lowpassHz > 0.0f ? Coefficient(tone.lowpassHz) : 0.0f;
     const float highK = tone.highpassHz > 0.0f ? Coefficient(tone.highpassHz) : 0.0f;
+    constexpr size_t kSweepEvery = 32;
     for (size_t i = 0; i < count; ++i) {
         const float t = float(i) / kSampleRate;
-        const float along = t / tone.seconds;
-        double hz = glide ? tone.startHz * std::pow(double(tone.endHz / tone.startHz), double(along)) : tone.startHz;
+        double hz = baseHz;
+        baseHz *= glideStep;
         if (tone.vibratoDepth != 0.0f)
-            hz *= std::pow(2.0, tone.vibratoDepth / 12.0 * std::sin(kTwoPi * tone.vibratoHz * t));
+            hz *= std::exp2(tone.vibratoDepth / 12.0 * std::sin(kTwoPi * tone.vibratoHz * t));
         phase += hz / kSampleRate;
         float s = Oscillate(tone.wave, phase, noise);
         if (tone.lowpassHz > 0.0f) {
-            low += Coefficient(tone.lowpassHz + (lowEnd - tone.lowpassHz) * along) * (s - low);
+            if (sweep && i % kSweepEvery == 0)
+                lowK = Coefficient(tone.lowpassHz + (lowEnd - tone.lowpassHz) * (t / tone.seconds));
+            low += lowK * (s - low);
             s = low;
         }
         if (highK > 0.0f) {
             // The input less its low-passed self.
             highIn += highK * (s - highIn);
-            highOut = s - highIn;
-            s = highOut;
+            s -= highIn;
         }
         out[start + i] += s * tone.gain * EnvelopeAt(tone.envelope, t, tone.seconds);
     }
