@@ -2,48 +2,20 @@
 // since it replaces the global allocation operators to count.
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-// Counts the C++ allocations made while `g_counting` is set. The address sanitizer replaces these operators itself,
-// so under it nothing is counted and the test skips.
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountingAllocations = false;
-#else
-constexpr bool kCountingAllocations = true;
-#endif
-}  // namespace
-
-#if !defined(__SANITIZE_ADDRESS__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
 using namespace engine;
+using test::g_allocations;
+using test::g_counting;
 
 TEST(MixerAllocation, RenderingBlocksWithSoundsStartingStealingAndEndingAllocatesNothing) {
-    if (!kCountingAllocations) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    if (!test::kCountingAllocations) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     SoundBank bank;
     const SoundId shortSound = bank.Add("short", std::vector<float>(300, 0.5f));
     const SoundId longSound = bank.Add("long", std::vector<float>(20000, 0.5f));

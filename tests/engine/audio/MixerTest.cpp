@@ -18,6 +18,13 @@ using namespace engine;
 
 std::vector<float> Constant(float value, int frames) { return std::vector<float>(size_t(frames), value); }
 
+// 0, 1/`divisor`, 2/`divisor`, ...: each sample tells where in the sound it is.
+std::vector<float> Ramp(int frames, float divisor) {
+    std::vector<float> ramp(static_cast<size_t>(frames));
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(i) / divisor;
+    return ramp;
+}
+
 std::vector<float> Render(Mixer& mixer, int frames) {
     std::vector<float> out(static_cast<size_t>(frames));
     mixer.Render(out.data(), frames);
@@ -118,8 +125,7 @@ TEST_F(MixerTest, ANewTrackReplacesTheMusicAndStopBusSilencesOnlyItsBus) {
 
 TEST_F(MixerTest, MusicLoopsWithoutEnding) {
     SoundBank bank;
-    std::vector<float> ramp(100);
-    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(i) / 200.0f;
+    const std::vector<float> ramp = Ramp(100, 200.0f);
     const SoundId track = bank.Add("track", ramp);
     Mixer mixer(bank);
     mixer.Push(PlayOf(track, AudioBus::Music));
@@ -187,8 +193,7 @@ TEST_F(MixerTest, NoSamplePassesFullScaleHoweverManyVoicesPlay) {
 
 TEST_F(MixerTest, RateTwoPlaysASoundAnOctaveUpInHalfTheTime) {
     SoundBank bank;
-    std::vector<float> ramp(1000);
-    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = float(i) / 2000.0f;
+    const std::vector<float> ramp = Ramp(1000, 2000.0f);
     const SoundId sound = bank.Add("ramp", ramp);
     Mixer mixer(bank);
     mixer.Push(PlayOf(sound, AudioBus::Effects, 1.0f, 2.0f));
