@@ -1,6 +1,7 @@
 #include "game/audio/SoundDirector.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/audio/GameSounds.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -11,6 +12,7 @@ void SoundDirector::OnEnable() {
     LevelManager::OnOpenExitGateEvent.Add(this, &SoundDirector::OnGateOpen);
     LevelManager::OnSpawnMobsEvent.Add(this, &SoundDirector::OnGateClose);  // the entry shuts behind the hero
     LevelManager::OnKillMobEvent.Add(this, &SoundDirector::OnMobKilled);
+    engine::Button::OnAnyClick.Add(this, &SoundDirector::OnButtonClick);
 }
 
 void SoundDirector::OnDisable() {
@@ -18,6 +20,7 @@ void SoundDirector::OnDisable() {
     LevelManager::OnOpenExitGateEvent.Remove(this, &SoundDirector::OnGateOpen);
     LevelManager::OnSpawnMobsEvent.Remove(this, &SoundDirector::OnGateClose);
     LevelManager::OnKillMobEvent.Remove(this, &SoundDirector::OnMobKilled);
+    engine::Button::OnAnyClick.Remove(this, &SoundDirector::OnButtonClick);
 }
 
 void SoundDirector::Start() {
@@ -35,3 +38,4 @@ void SoundDirector::Update() {
 void SoundDirector::OnGateOpen() { GameSounds::GateOpen(); }
 void SoundDirector::OnGateClose() { GameSounds::GateClose(); }
 void SoundDirector::OnMobKilled() { GameSounds::MobDeath(); }
+void SoundDirector::OnButtonClick(engine::Button&) { GameSounds::ButtonTap(); }

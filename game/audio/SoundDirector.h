@@ -1,9 +1,13 @@
 #pragma once
 // SoundDirector: one per scene "Game". It hears the level's class-level events (gates opening and closing, mobs
-// killed) and plays their sounds, plays the lab or the run music as the game's mode changes, and applies the
+// killed) and every button's click, and plays their sounds, plays the lab or the run music as the game's mode changes, and applies the
 // stored sound setting when it starts. The moments no event reports call GameSounds where they happen.
 
 #include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+}
 
 class SoundDirector : public engine::Component {
 public:
@@ -18,4 +22,5 @@ private:
     void OnGateOpen();
     void OnGateClose();
     void OnMobKilled();
+    void OnButtonClick(engine::Button& button);
 };

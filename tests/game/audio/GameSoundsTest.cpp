@@ -2,6 +2,7 @@
 // setting stored like the vibration one, and the director that follows the level's events and the game's mode.
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/ui/Button.h"
 #include "game/audio/GameSounds.h"
 #include "game/audio/SoundDirector.h"
 #include "game/combat/HeroAttackKinds.h"
@@ -187,7 +188,7 @@ std::vector<SoundId> MusicPlayed(const engine::RecordingAudio& spy) {
     return tracks;
 }
 
-TEST_F(GameSoundsTest, TheDirectorSoundsTheLevelsGatesAndKills) {
+TEST_F(GameSoundsTest, TheDirectorSoundsTheLevelsGatesKillsAndButtonTaps) {
     harness.scene().CreateObject("SoundDirector").AddComponent<SoundDirector>();
     harness.Step();
     LevelManager::OnOpenEntryGateEvent.Raise();
@@ -197,8 +198,11 @@ TEST_F(GameSoundsTest, TheDirectorSoundsTheLevelsGatesAndKills) {
     LevelManager::OnKillMobEvent.Raise();
     harness.Step();
     LevelManager::OnOpenExitGateEvent.Raise();
-    EXPECT_EQ(spy.Effects(), (std::vector<SoundId>{IdOf(SoundCue::GateOpen), IdOf(SoundCue::GateClose),
-                                                   IdOf(SoundCue::MobDeath), IdOf(SoundCue::GateOpen)}));
+    harness.Step();
+    engine::Button::OnAnyClick.Raise(harness.scene().CreateObject("Button").AddComponent<engine::Button>());
+    EXPECT_EQ(spy.Effects(),
+              (std::vector<SoundId>{IdOf(SoundCue::GateOpen), IdOf(SoundCue::GateClose), IdOf(SoundCue::MobDeath),
+                                    IdOf(SoundCue::GateOpen), IdOf(SoundCue::ButtonTap)}));
 }
 
 TEST_F(GameSoundsTest, TheDirectorPlaysTheMusicOfTheModeAndTheEndOfALevelStopsIt) {
