@@ -52,6 +52,7 @@ void Crate::OpenCrate() {
     engine::Ref<Crate> self(*this);
     auto letGo = [self] {
         if (!self) return;
+        GameSounds::CrateReward();
         if (auto controller = HeroController()) controller->UnfreezePlayer();
     };
     if (topPartChest) {
