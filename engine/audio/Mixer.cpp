@@ -70,8 +70,8 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) const {
         const auto index = uint32_t(voice.position);
         const float frac = float(voice.position - double(index));
         const float a = voice.samples[index];
-        const uint32_t nextIndex = index + 1 < voice.length ? index + 1 : (voice.loop ? 0 : index);
-        const float b = index + 1 < voice.length || voice.loop ? voice.samples[nextIndex] : 0.0f;
+        const uint32_t next = index + 1;
+        const float b = next < voice.length ? voice.samples[next] : (voice.loop ? voice.samples[0] : 0.0f);
         out[i] += (a + (b - a) * frac) * gain;
         voice.position += voice.rate;
         if (voice.position >= end) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundBank.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,9 @@ void Put16(std::vector<uint8_t>& out, uint16_t value) {
     out.push_back(uint8_t(value));
     out.push_back(uint8_t(value >> 8));
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
+}
 
 // RIFF, WAVE and the format of 16-bit PCM mono; the sizes are filled in by Close.
 std::vector<uint8_t> Header(uint32_t riffSize, uint32_t dataSize) {
@@ -67,7 +70,13 @@ WavFileOutput::~WavFileOutput() {
 }
 
 void WavFileOutput::RenderUntil(double seconds) {
-    const auto target = uint64_t(std::max(0.0, std::floor(seconds * kSampleRate + 0.5)));
+    auto target = uint64_t(std::max(0.0, std::floor(seconds * kSampleRate + 0.5)));
+    if (target > kMaxFrames && !m_full) {
+        m_full = true;
+        Log::Warning("Audio: {0} is full ({1} s, the most a WAV file holds); the rest of the run is not written",
+                     m_path.string(), kMaxFrames / kSampleRate);
+    }
+    target = std::min(target, kMaxFrames);
     while (m_file && m_frames < target) {
         const int n = int(std::min<uint64_t>(kBlock, target - m_frames));
         m_mixer.Render(m_block.data(), n);
@@ -81,7 +90,7 @@ void WavFileOutput::Submit(const AudioCommand& command) {
     RenderUntil(Time::unscaledTime);
     // One command at a time, and the block rendered next applies it: the queue never fills here.
     m_mixer.Push(command);
-    if (command.kind == AudioCommand::Kind::Play && m_bank.Contains(command.sound))
+    if (command.kind == AudioCommand::Kind::Play && m_bank.Contains(command.sound) && !m_full)
         m_markers.push_back({uint32_t(m_frames), command.sound});
 }
 

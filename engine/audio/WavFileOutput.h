@@ -40,6 +40,10 @@ public:
     /// Samples written so far.
     uint64_t frames() const { return m_frames; }
 
+    /// Most samples a file holds: a RIFF file's sizes are 32-bit, so the data stays under 4 GiB (about 12 hours),
+    /// with room for the markers. Past it the file keeps what it has and says so once in the log.
+    static constexpr uint64_t kMaxFrames = (0xFFFFFFFFull - (1u << 26)) / 2;
+
 private:
     WavFileOutput(std::FILE* file, std::filesystem::path path, Mixer& mixer, const SoundBank& bank);
     void RenderUntil(double seconds);
@@ -58,6 +62,7 @@ private:
     std::vector<int16_t> m_pcm;
     std::vector<Marker> m_markers;
     bool m_failed = false;
+    bool m_full = false;
 };
 
 }  // namespace engine
