@@ -4,6 +4,7 @@
 #include "content/audio/SoundLibrary.h"
 #include "engine/audio/WavFile.h"
 #include "tests/app/BinaryRun.h"
+#include "tests/app/XvfbServer.h"
 #include "tests/support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -113,6 +115,43 @@ TEST(AudioOut, AHeadlessRunWithoutItPlaysNothing) {
     const test::Outcome outcome = RunHeroArena("--headless --frames 2");
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.output.find("Audio:"), std::string::npos) << outcome.output;
+}
+
+// A windowed run under Xvfb, its sound going to SDL's "disk" driver, which writes what the device was given.
+struct AudioDevice : ::testing::Test {
+    test::XvfbServer xvfb;
+    test::TempFolder folder;
+
+    void SetUp() override {
+        if (!xvfb.Start()) GTEST_SKIP() << "Xvfb cannot run on this machine: " << xvfb.problem();
+    }
+    test::Outcome RunWindowed(const std::string& audioEnvironment) {
+        return RunHeroArena("--frames 90 --seed 1 --data-dir " + (folder / "data").string(),
+                            "-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + xvfb.display() +
+                                " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " + audioEnvironment);
+    }
+};
+
+TEST_F(AudioDevice, AWindowedRunPlaysThroughTheDevice) {
+    const std::filesystem::path raw = folder / "device.raw";
+    const test::Outcome outcome = RunWindowed("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("Audio: playing through 'disk' at 48000 Hz"), std::string::npos) << outcome.output;
+    const std::string bytes = test::ReadBytes(raw);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    EXPECT_GT(samples.size(), size_t(engine::kSampleRate)) << "90 frames paced at 60 a second: 1.5 s";
+    float peak = 0.0f;
+    for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+    EXPECT_GT(peak, 0.05f) << "the music of the mode the game opens in";
+}
+
+TEST_F(AudioDevice, AWindowedRunWithoutADeviceSaysSoOnceAndGoesOn) {
+    const test::Outcome outcome = RunWindowed("SDL_AUDIODRIVER=no-such-driver");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    const size_t first = outcome.output.find("Audio: no audio device");
+    ASSERT_NE(first, std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("Audio: no audio device", first + 1), std::string::npos) << outcome.output;
 }
 
 }  // namespace
