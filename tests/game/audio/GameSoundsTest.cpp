@@ -3,8 +3,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
 #include "game/audio/GameSounds.h"
 #include "game/audio/SoundDirector.h"
+#include "game/audio/TogSound.h"
 #include "game/combat/HeroAttackKinds.h"
 #include "game/combat/MobAttackKinds.h"
 #include "game/flow/GameManager.h"
@@ -176,6 +179,23 @@ TEST_F(GameSoundsTest, TogglingTwiceComesBackOnAndOnlySwitchingOnPlaysASample) {
     EXPECT_TRUE(GameSounds::soundOn());
     EXPECT_EQ(engine::Prefs::GetInt(GameSounds::kKeySound, -1), 0);
     EXPECT_EQ(spy.Effects(), (std::vector<SoundId>{IdOf(SoundCue::ButtonTap)}));
+}
+
+TEST_F(GameSoundsTest, TheSoundButtonShowsTheStoredChoiceAndFlipsIt) {
+    engine::Prefs::SetInt(GameSounds::kKeySound, 1);
+    engine::GameObject& button = harness.scene().CreateObject("TogSound");
+    auto& image = button.AddComponent<engine::Image>();
+    auto& toggle = button.AddComponent<TogSound>();
+    toggle.SoundOn = engine::MakeCircleSprite(8);
+    toggle.SoundOff = engine::MakeCircleSprite(8);
+    toggle.SoundImg = image;
+    harness.Step();
+    EXPECT_FALSE(GameSounds::soundOn());
+    EXPECT_EQ(image.sprite, toggle.SoundOff);
+    toggle.Sound();
+    EXPECT_TRUE(GameSounds::soundOn());
+    EXPECT_EQ(image.sprite, toggle.SoundOn);
+    EXPECT_EQ(engine::Prefs::GetInt(GameSounds::kKeySound, -1), 0);
 }
 
 std::vector<SoundId> MusicPlayed(const engine::RecordingAudio& spy) {
