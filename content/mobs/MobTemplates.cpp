@@ -17,9 +17,8 @@
 #include "game/mobs/MobManager.h"
 #include "game/mobs/MobMovement.h"
 
-#include <string>
-
 #include <memory>
+#include <string>
 
 namespace content {
 
@@ -40,6 +39,14 @@ engine::AnimatorControllerPtr MobAnimatorController() {
     return controller;
 }
 
+// A flat material of `color`, darker the higher the mob's level.
+engine::MaterialPtr LevelShade(const std::string& name, int level, const engine::Color& color) {
+    engine::MaterialPtr material = engine::Material::Create(name);
+    const float shade = 1.0f - 0.25f * float(level - 1);
+    material->color = engine::Color(color.r * shade, color.g * shade, color.b * shade, 1.0f);
+    return material;
+}
+
 // What a mob looks like: a capsule in its kind's colour, darker and larger the higher its level, so a player reads
 // the danger at a glance.
 void AddMobLook(engine::GameObject& root, const MobsSettings& s, int level, const engine::Color& kindColor) {
@@ -48,10 +55,46 @@ void AddMobLook(engine::GameObject& root, const MobsSettings& s, int level, cons
     look.transform().SetLocalPosition(engine::Vector3(0.0f, s.colliderHeight * 0.5f * grow, 0.0f));
     auto& renderer = look.AddComponent<engine::MeshRenderer>();
     renderer.mesh = engine::MakeCapsule(s.colliderRadius * grow, s.colliderHeight * grow);
-    engine::MaterialPtr material = engine::Material::Create(root.name + "Look");
-    const float shade = 1.0f - 0.25f * float(level - 1);
-    material->color = engine::Color(kindColor.r * shade, kindColor.g * shade, kindColor.b * shade, 1.0f);
-    renderer.SetSharedMaterial(material);
+    renderer.SetSharedMaterial(LevelShade(root.name + "Look", level, kindColor));
+}
+
+// A zone mob's look: a squat green drum with a cone on top, one ring more per level, so it reads as a caster and
+// not as a walker of the other two kinds.
+void AddZoneMobLook(engine::GameObject& root, const MobsSettings& s, int level) {
+    const engine::Color green(0.2f, 0.75f, 0.35f, 1.0f);
+    const engine::MaterialPtr material = LevelShade(root.name + "Look", level, green);
+    const float grow = 1.0f + 0.15f * float(level - 1);
+    const float radius = s.colliderRadius * 1.2f * grow;
+    const float drum = s.colliderHeight * 0.55f * grow;
+    engine::GameObject& body = engine::GameObject::Create("Body", &root.transform());
+    body.transform().SetLocalPosition(engine::Vector3(0.0f, drum * 0.5f, 0.0f));
+    auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
+    bodyRenderer.mesh = engine::MakePrism(radius, drum, 12);
+    bodyRenderer.SetSharedMaterial(material);
+    engine::GameObject& hat = engine::GameObject::Create("Hat", &root.transform());
+    hat.transform().SetLocalPosition(engine::Vector3(0.0f, drum, 0.0f));
+    auto& hatRenderer = hat.AddComponent<engine::MeshRenderer>();
+    hatRenderer.mesh = engine::MakeCone(radius * 0.8f, s.colliderHeight * 0.45f * grow);
+    hatRenderer.SetSharedMaterial(material);
+    for (int ring = 0; ring < level; ++ring) {
+        engine::GameObject& band = engine::GameObject::Create("Ring", &root.transform());
+        band.transform().SetLocalPosition(engine::Vector3(0.0f, drum * (0.25f + 0.25f * float(ring)), 0.0f));
+        auto& bandRenderer = band.AddComponent<engine::MeshRenderer>();
+        bandRenderer.mesh = engine::MakePrism(radius * 1.06f, drum * 0.08f, 12);
+        bandRenderer.SetSharedMaterial(LevelShade(root.name + "Ring", 1, engine::Color(0.95f, 0.9f, 0.3f, 1.0f)));
+    }
+}
+
+// The marks of a zone strike on the ground: a flat disc, orange while it warns and red while it hurts. Under the
+// zone, whose damage volume the attack scales, so the disc is given the volume's size.
+engine::Template ZoneMark(const char* name, const engine::Color& color) {
+    return engine::Template(name, [color](engine::GameObject& root) {
+        auto& renderer = root.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = engine::MakeDisc(0.5f);
+        engine::MaterialPtr material = engine::Material::Create("ZoneMobMark");
+        material->color = color;
+        renderer.SetSharedMaterial(material);
+    });
 }
 
 // What every mob carries whatever its kind.
@@ -112,6 +155,28 @@ engine::Template RangeMob(const MobsSettings& s, int level, const engine::Animat
     });
 }
 
+engine::Template ZoneMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
+    return engine::Template("MobZone" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
+        AddMobBody(root, s, level, s.speedZone, animator);
+        AddZoneMobLook(root, s, level);
+        root.AddComponent<MobMoveToRandom>().frequencyRefresh = s.frequencyRefreshZone;
+        auto& combat = root.AddComponent<MobCombatController>();
+        combat.isZoneAttack = true;
+        combat.freqenceAttack = s.freqenceAttackZone;
+        // A zone where the hero stood: a warning first, hurting only after a further delay, so it can be dodged.
+        auto& attack = root.AddComponent<ZoneFixMob>();
+        attack.isMobAttack = true;
+        attack.delayAttack = s.delayAttackZone;
+        attack.vfxTemplateOnZoneDelay = s.warningZone;
+        attack.timeOut = s.warningZone + s.hurtZone;
+        attack.damageZoneScale = s.scaleZone;
+        attack.vfxTemplateOnZoneIndic = ZoneMark("ZoneMobWarning", engine::Color(1.0f, 0.6f, 0.1f, 0.6f));
+        attack.vfxTemplateOnZoneIndicScale = s.scaleZone;
+        attack.vfxTemplateOnZone = ZoneMark("ZoneMobHurt", engine::Color(0.95f, 0.15f, 0.1f, 0.8f));
+        attack.vfxTemplateOnZoneScale = s.scaleZone;
+    });
+}
+
 }  // namespace
 
 std::vector<MobTemplate> MobTemplates(const MobsSettings& settings) {
@@ -121,6 +186,8 @@ std::vector<MobTemplate> MobTemplates(const MobsSettings& settings) {
         templates.push_back({MeleeMob(settings, level, animator), MobKind::melee, level});
     for (int level = 1; level <= 3; ++level)
         templates.push_back({RangeMob(settings, level, animator), MobKind::range, level});
+    for (int level = 1; level <= 3; ++level)
+        templates.push_back({ZoneMob(settings, level, animator), MobKind::zone, level});
     return templates;
 }
 
