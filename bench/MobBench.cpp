@@ -6,6 +6,7 @@
 #include "content/arena/ArenaTemplates.h"
 #include "content/combat/CarrierTemplates.h"
 #include "content/mobs/MobTemplates.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,8 @@ void BM_FrameStress(benchmark::State& state) {
         Engine engine;
         PhysicsWorld world;
         engine.SetPhysics(&world);
+        AnimationSystem animation;
+        engine.SetAnimation(&animation);
         Random::InitState(17);
         Template managers("Managers", [](GameObject& root) {
             root.AddComponent<DataPlayerManager>();

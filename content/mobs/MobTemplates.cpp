@@ -7,7 +7,6 @@
 #include "engine/core/Mesh.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/arena/CoinSpawner.h"
 #include "game/combat/HeroAttackKinds.h"
@@ -112,9 +111,9 @@ void AddMobBody(engine::GameObject& root, const MobsSettings& s, int level, floa
     // Placed first, then enabled by its arena once the mob stands where it was spawned.
     agent.SetEnabled(false);
 
-    auto& body = root.AddComponent<engine::Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
+    // A solid capsule without a rigid body: the hero's damage volumes and the hero carry bodies of their own, so
+    // they still meet it, while two mobs (no body on either side) are never a pair for the physics. A kinematic
+    // body here would make every two touching mobs of a crowd a contact to compute and report, each step.
     auto& capsule = root.AddComponent<engine::CapsuleCollider>();
     capsule.radius = s.colliderRadius;
     capsule.height = s.colliderHeight;

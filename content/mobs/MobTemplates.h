@@ -2,8 +2,8 @@
 // The mob templates: a melee chaser, a ranged mob that keeps away from the hero and a zone caster that wanders,
 // each at mob levels 1 to 3.
 // Every template carries the whole mob: data, manager, one movement, the combat controller, one attack kind, a mob
-// navigation agent (disabled until its arena enables it), an animator with "Attack" and "Run", a capsule, a
-// kinematic body and the tag "Mob".
+// navigation agent (disabled until its arena enables it), an animator with "Attack" and "Run", a capsule and the tag
+// "Mob". No rigid body: see AddMobBody.
 
 #include "content/mobs/MobsSettings.h"
 #include "engine/core/Template.h"

@@ -39,6 +39,7 @@ private:
         std::vector<engine::Ref<MobMovement>> members;
         std::vector<engine::Vector3> positions;
         std::vector<float> radii;
+        std::vector<int32_t> cellX, cellZ;
         std::vector<Cell> cells;  // sorted by key
         float cellSize = 1.0f;
         int frame = -1;
@@ -47,5 +48,6 @@ private:
     static State& Crowd();
     /// The positions of this frame, taken at the first question of the frame or after the crowd changed.
     static void Snapshot(State& crowd);
-    static int64_t Key(int32_t x, int32_t z) { return (int64_t(x) << 32) ^ int64_t(uint32_t(z)); }
+    /// Cells sort by row (z), then along the row (x), so the three cells of a row side by side are one run.
+    static int64_t Key(int32_t x, int32_t z) { return (int64_t(z) << 32) + int64_t(x); }
 };

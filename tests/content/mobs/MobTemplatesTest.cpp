@@ -1,5 +1,5 @@
 // The mob templates: each kind at each level carries the whole mob (data at its level, manager, the movement and
-// attack of its kind, combat controller, coins, a disabled mob agent, animator parameters, a capsule on a kinematic
+// attack of its kind, combat controller, coins, a disabled mob agent, animator parameters, a solid capsule without a
 // body, the tag "Mob"), and no two templates look alike.
 #include "content/mobs/MobTemplates.h"
 
@@ -88,9 +88,9 @@ TEST(MobTemplates, EveryKindAtEveryLevelCarriesTheWholeMobAndLooksItsOwn) {
         ASSERT_TRUE(animator.controller);
         EXPECT_GE(animator.controller->FindParameter("Attack"), 0);
         EXPECT_GE(animator.controller->FindParameter("Run"), 0);
-        EXPECT_TRUE(mob.GetComponent<engine::CapsuleCollider>());
-        ASSERT_TRUE(mob.GetComponent<engine::Rigidbody>());
-        EXPECT_TRUE(mob.GetComponent<engine::Rigidbody>()->isKinematic);
+        ASSERT_TRUE(mob.GetComponent<engine::CapsuleCollider>());
+        EXPECT_FALSE(mob.GetComponent<engine::CapsuleCollider>()->isTrigger);
+        EXPECT_FALSE(mob.GetComponent<engine::Rigidbody>()) << "two mobs are never a pair for the physics";
         looks.insert(Look(mob));
     }
     EXPECT_EQ(made.size(), 9u) << "three kinds at levels 1, 2 and 3";
