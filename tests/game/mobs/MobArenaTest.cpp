@@ -7,6 +7,7 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "game/mobs/MobData.h"
 #include "game/mobs/MobManager.h"
+#include "game/mobs/MobMovement.h"
 #include "game/mobs/MobSeparation.h"
 #include "tests/game/arena/ArenaFixture.h"
 
@@ -151,6 +152,9 @@ namespace {
 TEST_F(MobArena, TheLastKillClearsTheArenaInsideTheBlowBeforeTheMobIsDeactivated) {
     SpawnByTheArena(3);
     ASSERT_EQ(arena->mobs.size(), 3u);
+    EXPECT_EQ(arena->mobs[0]->name + " " + arena->mobs[1]->name + " " + arena->mobs[2]->name,
+              "MobMelee1 MobRange1 MobZone1")
+        << "the admitted kinds in turn";
     std::vector<std::string> order;
     arena->OnKillMobEvent.Add([&] { order.push_back("kill"); });
     std::vector<engine::Ref<GameObject>> spawned = arena->mobs;
@@ -166,6 +170,31 @@ TEST_F(MobArena, TheLastKillClearsTheArenaInsideTheBlowBeforeTheMobIsDeactivated
     EXPECT_TRUE(arena->exitBridge()->exitZoneDetector->mainCollider()->enabled());
     harness.Step();
     for (const engine::Ref<GameObject>& mob : spawned) EXPECT_FALSE(mob) << "destroyed at the end of the frame";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MobArena, AWandererPicksANewPointOfItsFloorEveryTwoSecondsReachedOrNot) {
+    levelManager->currentArena = *arena;
+    const content::MobsSettings settings;
+    const engine::Template zone = content::MobTemplates(settings).back().mob;  // a zone mob: it wanders
+    GameObject& mob = engine::Instantiate(zone, centre + Vector3(0.0f, 0.0f, -6.0f), engine::math::Identity());
+    auto& wander = *mob.GetComponent<MobMoveToRandom>();
+    wander.frequencyRefresh = 2;
+    harness.Step();
+    mob.GetComponent<MobManager>()->ActivateNavMeshAgent();
+    std::vector<Vector3> picked{wander.destination};
+    for (int second = 1; second <= 7; ++second) {
+        harness.Step(50);
+        if (wander.destination != picked.back()) picked.push_back(wander.destination);
+    }
+    EXPECT_EQ(picked.size(), 4u) << "one at the start, then at 2, 4 and 6 s";
+    for (const Vector3& p : picked) {
+        EXPECT_NE(p, Vector3(0.0f));
+        EXPECT_LT(glm::length(Vector3(p.x - centre.x, 0.0f, p.z - centre.z)), floorRadius) << "on the floor";
+    }
 }
 
 }  // namespace
