@@ -124,17 +124,24 @@ void AddMobBody(engine::GameObject& root, const MobsSettings& s, int level, floa
     root.AddComponent<MobManager>();
 }
 
+// The combat controller of one kind (`kind` names its flag) and the mob's one attack, which hurts the hero.
+template <class Attack>
+Attack& AddAttack(engine::GameObject& root, bool MobCombatController::*kind, float freqenceAttack) {
+    auto& combat = root.AddComponent<MobCombatController>();
+    combat.*kind = true;
+    combat.freqenceAttack = freqenceAttack;
+    auto& attack = root.AddComponent<Attack>();
+    attack.isMobAttack = true;
+    return attack;
+}
+
 engine::Template MeleeMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
     return engine::Template("MobMelee" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedMelee, animator);
         AddMobLook(root, s, level, engine::Color(0.85f, 0.2f, 0.15f, 1.0f));  // melee: red
         root.AddComponent<MobMoveToPlayer>().frequencyRefresh = s.frequencyRefreshMelee;
-        auto& combat = root.AddComponent<MobCombatController>();
-        combat.isMeleeAttack = true;
-        combat.freqenceAttack = s.freqenceAttackMelee;
-        combat.distanceAttack = s.distanceAttackMelee;
-        auto& attack = root.AddComponent<MeleeFix>();
-        attack.isMobAttack = true;
+        auto& attack = AddAttack<MeleeFix>(root, &MobCombatController::isMeleeAttack, s.freqenceAttackMelee);
+        root.GetComponent<MobCombatController>()->distanceAttack = s.distanceAttackMelee;
         attack.positionOffset = engine::Vector3(0.0f, s.colliderHeight * 0.5f, s.colliderRadius + 0.5f);
     });
 }
@@ -144,11 +151,7 @@ engine::Template RangeMob(const MobsSettings& s, int level, const engine::Animat
         AddMobBody(root, s, level, s.speedRange, animator);
         AddMobLook(root, s, level, engine::Color(0.55f, 0.25f, 0.85f, 1.0f));  // ranged: violet
         root.AddComponent<MobMoveAwayFromPlayer>().distanceFromPlayer = s.distanceFromPlayerRange;
-        auto& combat = root.AddComponent<MobCombatController>();
-        combat.isRangeAttack = true;
-        combat.freqenceAttack = s.freqenceAttackRange;
-        auto& attack = root.AddComponent<RangeSingleMob>();
-        attack.isMobAttack = true;
+        auto& attack = AddAttack<RangeSingleMob>(root, &MobCombatController::isRangeAttack, s.freqenceAttackRange);
         attack.delayAttack = s.delayAttackRange;
         attack.projectileOffset = engine::Vector3(0.0f, s.colliderHeight * 0.5f, 0.0f);
     });
@@ -159,12 +162,8 @@ engine::Template ZoneMob(const MobsSettings& s, int level, const engine::Animato
         AddMobBody(root, s, level, s.speedZone, animator);
         AddZoneMobLook(root, s, level);
         root.AddComponent<MobMoveToRandom>().frequencyRefresh = s.frequencyRefreshZone;
-        auto& combat = root.AddComponent<MobCombatController>();
-        combat.isZoneAttack = true;
-        combat.freqenceAttack = s.freqenceAttackZone;
         // A zone where the hero stood: a warning first, hurting only after a further delay, so it can be dodged.
-        auto& attack = root.AddComponent<ZoneFixMob>();
-        attack.isMobAttack = true;
+        auto& attack = AddAttack<ZoneFixMob>(root, &MobCombatController::isZoneAttack, s.freqenceAttackZone);
         attack.delayAttack = s.delayAttackZone;
         attack.vfxTemplateOnZoneDelay = s.warningZone;
         attack.timeOut = s.warningZone + s.hurtZone;
