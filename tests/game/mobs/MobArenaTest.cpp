@@ -198,3 +198,61 @@ TEST_F(MobArena, AWandererPicksANewPointOfItsFloorEveryTwoSecondsReachedOrNot) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ArrivalCase {
+    const char* name;
+    bool heroNear;
+    size_t picks;  // new points chosen once the set one is reached
+};
+
+TEST_F(MobArena, AFleeingMobPicksAgainOnArrivalOnlyWhileTheHeroIsStillNear) {
+    levelManager->currentArena = *arena;
+    const ArrivalCase cases[] = {
+        {"the hero still 9 away", true, 1},
+        {"the hero gone", false, 0},
+    };
+    for (const ArrivalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Template fleer("Fleer", [](GameObject& root) {
+            root.tag = "Mob";
+            root.AddComponent<MobData>().level = 1;
+            auto& agent = root.AddComponent<engine::NavigationAgent>();
+            agent.agentType = engine::NavigationAgentType::Mob;
+            agent.speed = 4.0f;
+            agent.SetEnabled(false);
+            root.AddComponent<MobMoveAwayFromPlayer>();  // distanceFromPlayer 10
+        });
+        hero->transform().SetPosition(centre + Vector3(200.0f, 0.0f, 0.0f));
+        GameObject& mob = engine::Instantiate(fleer, centre + Vector3(0.0f, 0.0f, -3.0f), engine::math::Identity());
+        harness.Step();
+        auto& flee = *mob.GetComponent<MobMoveAwayFromPlayer>();
+        mob.GetComponent<engine::NavigationAgent>()->SetEnabled(true);
+        const Vector3 point = centre + Vector3(4.0f, 0.0f, -6.0f);
+        flee.SetNewDestination(point);
+        harness.log.Clear();
+        auto follow = [&] {
+            if (c.heroNear) hero->transform().SetPosition(mob.transform().position() + Vector3(9.0f, 0.0f, 0.0f));
+        };
+        for (int f = 0; f < 500 && flee.destination == point; ++f) {
+            follow();
+            harness.Step();
+        }
+        for (int f = 0; f < 25; ++f) {
+            follow();
+            harness.Step();
+        }
+        size_t picks = 0;
+        for (const std::string& m : harness.log.messages(engine::LogLevel::Info)) picks += m == "Player is too close to mob";
+        EXPECT_EQ(picks, c.picks);
+        if (!c.heroNear) {
+            EXPECT_TRUE(flee.reachedDestination());
+            EXPECT_NEAR(glm::length(mob.transform().position() - point), 0.0f, 0.1f) << "it waits where it arrived";
+        }
+        engine::Destroy(mob);
+        harness.Step();
+    }
+}
+
+}  // namespace
