@@ -170,8 +170,10 @@ engine::Template ZoneMob(const MobsSettings& s, int level, const engine::Animato
         attack.damageZoneScale = s.scaleZone;
         attack.vfxTemplateOnZoneIndic = ZoneMark("ZoneMobWarning", engine::Color(1.0f, 0.6f, 0.1f, 0.6f));
         attack.vfxTemplateOnZoneIndicScale = s.scaleZone;
+        attack.vfxTemplateOnZoneIndicOffset = engine::Vector3(0.0f, 0.02f, 0.0f);  // just above the floor it marks
         attack.vfxTemplateOnZone = ZoneMark("ZoneMobHurt", engine::Color(0.95f, 0.15f, 0.1f, 0.8f));
         attack.vfxTemplateOnZoneScale = s.scaleZone;
+        attack.vfxTemplateOnZoneOffset = engine::Vector3(0.0f, 0.03f, 0.0f);
     });
 }
 
