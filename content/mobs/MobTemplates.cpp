@@ -1,5 +1,7 @@
 #include "content/mobs/MobTemplates.h"
 
+#include "content/mobs/MobFeedback.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -86,6 +88,7 @@ engine::Template MeleeMob(const MobsSettings& s, int level, const engine::Animat
     return engine::Template("MobMelee" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedMelee, animator);
         AddMobLook(root, s, level, engine::Color(0.85f, 0.2f, 0.15f, 1.0f));  // melee: red
+        AddMobFeedback(root);
         root.AddComponent<MobMoveToPlayer>().frequencyRefresh = s.frequencyRefreshMelee;
         auto& combat = root.AddComponent<MobCombatController>();
         combat.isMeleeAttack = true;
@@ -101,6 +104,7 @@ engine::Template RangeMob(const MobsSettings& s, int level, const engine::Animat
     return engine::Template("MobRange" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedRange, animator);
         AddMobLook(root, s, level, engine::Color(0.55f, 0.25f, 0.85f, 1.0f));  // ranged: violet
+        AddMobFeedback(root);
         root.AddComponent<MobMoveAwayFromPlayer>().distanceFromPlayer = s.distanceFromPlayerRange;
         auto& combat = root.AddComponent<MobCombatController>();
         combat.isRangeAttack = true;
