@@ -116,3 +116,7 @@ void MobUI::ToggleUIMob() {
     Flip(m_goUIArrowTarget);
     Flip(m_goUIAutoTarget);
 }
+
+void MobUI::MarkTarget(engine::GameObject& mob, bool targeted) {
+    if (auto* ui = mob.GetComponent<MobUI>()) ui->isTargeted = targeted;
+}

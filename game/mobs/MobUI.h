@@ -36,6 +36,8 @@ public:
 
     /// Flips the active state of each of the three widgets.
     void ToggleUIMob();
+    /// Sets isTargeted of `mob`'s MobUI, if it has one: what the hero's auto-targeting calls to mark its choice.
+    static void MarkTarget(engine::GameObject& mob, bool targeted);
 
     engine::Ref<engine::GameObject> lifeBar() const { return m_goUILifeBar; }
     engine::Ref<engine::GameObject> arrowTarget() const { return m_goUIArrowTarget; }

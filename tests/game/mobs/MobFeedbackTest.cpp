@@ -99,7 +99,8 @@ TEST_F(MobFeedback, ATargetedMobOnScreenShowsTheMarkOnItAndNoArrow) {
     MobUI& ui = *mob.GetComponent<MobUI>();
     harness.Step(2);
     EXPECT_FALSE(ui.autoTarget()->activeSelf()) << "not targeted yet";
-    ui.isTargeted = true;
+    MobUI::MarkTarget(mob, true);  // as the hero's auto-targeting marks its choice
+    EXPECT_TRUE(ui.isTargeted);
     harness.Step(1);
     EXPECT_FALSE(ui.isOutOfScreen());
     EXPECT_FALSE(ui.arrowTarget()->activeSelf());
