@@ -13,8 +13,13 @@ namespace content::ui {
 
 namespace {
 
+// Corners round by a share of the short side, up to a fixed radius, so that large panels stay panels.
+constexpr float kCornerShare = 0.3f;
+constexpr float kMaxCornerRadius = 28.0f;
+
 engine::SpritePtr Rounded(engine::Vector2 size) {
-    return engine::MakeRoundedRectSprite(int(size.x), int(size.y), std::min(size.x, size.y) * 0.3f);
+    return engine::MakeRoundedRectSprite(int(size.x), int(size.y),
+                                         std::min(std::min(size.x, size.y) * kCornerShare, kMaxCornerRadius));
 }
 
 }  // namespace
