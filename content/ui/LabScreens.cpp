@@ -24,9 +24,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
 // Ten cards in rows of four fit a portrait screen in three rows.
 constexpr int kCollectionColumns = 4;
 constexpr Vector2 kCollectionCardSize{118.0f, 176.0f};

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
+#include "utility/helpers/CanvasHelper.h"
 
 #include <algorithm>
 
@@ -100,6 +101,10 @@ engine::GameObject& CaptionRow(const std::string& name, engine::Transform& paren
 engine::GameObject& SafeArea(engine::Transform& canvas) {
     engine::GameObject& area = engine::CreateUIObject("SafeArea", &canvas);
     engine::FitToSafeArea(*area.GetComponent<engine::RectTransform>());
+    // Re-fitted whenever the safe area changes (a phone turned, a window resized); added after the child it
+    // looks for.
+    if (!canvas.gameObject().GetComponent<PlovanLibrary::Helpers::CanvasHelper>())
+        canvas.gameObject().AddComponent<PlovanLibrary::Helpers::CanvasHelper>();
     return area;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/storage/Prefs.h"
 #include "game/flow/LevelManager.h"
 #include "tests/game/ui/UIScene.h"
@@ -265,6 +266,27 @@ TEST_F(UIManagerTest, TheWinAndFailPanelsButtonsLoadTheGameAgain) {
         ASSERT_TRUE(UIManager::Instance());
         EXPECT_FALSE(UIManager::Instance()->WinUI->activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIManagerTest, TheScreensStayClearOfANotch) {
+    engine::Screen::safeArea = {0.0f, 30.0f, 540.0f, 880.0f};  // 50 pixels of notch at the top, 30 at the bottom
+    Build();
+    for (const char* name : {"TopBar", "OpenCollection", "Vibration", "Confirm"}) {
+        SCOPED_TRACE(name);
+        GameObject* element = GameObject::Find(name);
+        if (!element) {
+            ADD_FAILURE() << "no such element";
+            continue;
+        }
+        const engine::ScreenRect r = element->GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_LE(r.y + r.height, 910.0f + 0.01f);
+        EXPECT_GE(r.y, 30.0f - 0.01f);
+    }
+    engine::Screen::Reset();
 }
 
 }  // namespace
