@@ -6,7 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/storage/Prefs.h"
+#include "game/camera/CameraManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/ui/UILabManager.h"
 #include "tests/game/ui/UIScene.h"
 
 #include <string>
@@ -244,6 +246,23 @@ TEST_F(UIManagerTest, TheSplashStartsTheRunBehindItsMidpointAndThenClearsAway) {
     EXPECT_TRUE(ui->canvasInGame->gameObject().activeSelf());
     harness.Step(60);
     EXPECT_FALSE(ui->SplashTransi->activeSelf()) << "gone once it has played";
+}
+
+TEST_F(UIManagerTest, TheLabCamerasForwardMoveEndsInTheSplashWhoseMidpointStartsTheRun) {
+    Build(false, true);
+    EXPECT_TRUE(ui->canvasLab->gameObject().activeSelf());
+    EXPECT_FALSE(ui->canvasGame->gameObject().activeSelf()) << "the lab shows its own screen only";
+    EXPECT_FALSE(ui->canvasInGame->gameObject().activeSelf());
+    ui->uiLabManager->EndSelection();  // what the strip raises after its last row
+    harness.Step(int(CameraManager::kLabForwardDuration / 0.02f) - 2);
+    EXPECT_FALSE(ui->SplashTransi->activeSelf()) << "not before the camera has arrived";
+    harness.Step(4);
+    EXPECT_TRUE(ui->SplashTransi->activeSelf());
+    EXPECT_FALSE(LevelManager::Instance()->startArena());
+    harness.Step(30);
+    EXPECT_TRUE(LevelManager::Instance()->startArena()) << "the run was built behind the splash";
+    EXPECT_TRUE(ui->canvasGame->gameObject().activeSelf());
+    EXPECT_FALSE(ui->canvasLab->gameObject().activeSelf());
 }
 
 TEST_F(UIManagerTest, TheWinAndFailPanelsButtonsLoadTheGameAgain) {

@@ -22,10 +22,10 @@ class UIScene : public gametest::GameFixture {
 protected:
     UIScene() { harness.engine.SetAnimation(&animation); }
 
-    /// Builds the scene and runs its first frame (every manager starts).
-    void Build(bool startRun = false) {
+    /// Builds the scene and runs its first frame (every manager starts); in the lab when `inLab`.
+    void Build(bool startRun = false, bool inLab = false) {
         content::GameSettings settings;
-        settings.flow.isDebugMode = true;
+        settings.flow.isDebugMode = !inLab;
         settings.flow.isStartGame = startRun;
         content::BuildGameScene(harness.scene(), settings);
         harness.Step(1);
