@@ -111,6 +111,10 @@ void MobUI::DestroyUI(engine::GameObject&) {
     if (m_goUILifeBar) engine::Destroy(*m_goUILifeBar);
 }
 
+void MobUI::OnDestroy() {
+    if (m_goUILifeBar || m_goUIArrowTarget || m_goUIAutoTarget) DestroyUI(gameObject());
+}
+
 void MobUI::ToggleUIMob() {
     Flip(m_goUILifeBar);
     Flip(m_goUIArrowTarget);

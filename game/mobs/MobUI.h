@@ -33,6 +33,8 @@ public:
     void Start() override;
     /// The arrow, then the life bar, then the mark follow the mob.
     void Update() override;
+    /// A mob removed without being killed takes its widgets along, so that none stays behind on the screen.
+    void OnDestroy() override;
 
     /// Flips the active state of each of the three widgets.
     void ToggleUIMob();

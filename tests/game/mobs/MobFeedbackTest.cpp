@@ -167,6 +167,17 @@ TEST_F(MobFeedback, AMobAppearsAfterAQuarterSecondUnlessItDiesFirst) {
     }
 }
 
+TEST_F(MobFeedback, AMobRemovedWithoutAKillTakesItsWidgetsAlong) {
+    GameObject& mob = SpawnMobAt(Vector3(540.0f, 960.0f, 10.0f));
+    harness.Step(2);
+    MobUI& ui = *mob.GetComponent<MobUI>();
+    const engine::Ref<GameObject> bar = ui.lifeBar(), arrow = ui.arrowTarget(), mark = ui.autoTarget();
+    ASSERT_TRUE(bar && arrow && mark);
+    engine::Destroy(mob);
+    harness.Step(2);
+    EXPECT_FALSE(bar || arrow || mark) << "nothing left frozen on the overlay";
+}
+
 TEST_F(MobFeedback, EveryMobTemplateCarriesItsFeedbackWithTheWidgetsBeforeTheAppearance) {
     for (const content::MobTemplate& t : content::MobTemplates(content::MobsSettings{})) {
         SCOPED_TRACE(t.mob.name());
