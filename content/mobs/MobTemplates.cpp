@@ -1,5 +1,7 @@
 #include "content/mobs/MobTemplates.h"
 
+#include "content/mobs/MobFeedback.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -139,6 +141,7 @@ engine::Template MeleeMob(const MobsSettings& s, int level, const engine::Animat
     return engine::Template("MobMelee" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedMelee, animator);
         AddMobLook(root, s, level, engine::Color(0.85f, 0.2f, 0.15f, 1.0f));  // melee: red
+        AddMobFeedback(root);
         root.AddComponent<MobMoveToPlayer>().frequencyRefresh = s.frequencyRefreshMelee;
         auto& attack = AddAttack<MeleeFix>(root, &MobCombatController::isMeleeAttack, s.freqenceAttackMelee);
         root.GetComponent<MobCombatController>()->distanceAttack = s.distanceAttackMelee;
@@ -150,6 +153,7 @@ engine::Template RangeMob(const MobsSettings& s, int level, const engine::Animat
     return engine::Template("MobRange" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedRange, animator);
         AddMobLook(root, s, level, engine::Color(0.55f, 0.25f, 0.85f, 1.0f));  // ranged: violet
+        AddMobFeedback(root);
         root.AddComponent<MobMoveAwayFromPlayer>().distanceFromPlayer = s.distanceFromPlayerRange;
         auto& attack = AddAttack<RangeSingleMob>(root, &MobCombatController::isRangeAttack, s.freqenceAttackRange);
         attack.delayAttack = s.delayAttackRange;
@@ -161,6 +165,7 @@ engine::Template ZoneMob(const MobsSettings& s, int level, const engine::Animato
     return engine::Template("MobZone" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedZone, animator);
         AddZoneMobLook(root, s, level);
+        AddMobFeedback(root);
         root.AddComponent<MobMoveToRandom>().frequencyRefresh = s.frequencyRefreshZone;
         // A zone where the hero stood: a warning first, hurting only after a further delay, so it can be dodged.
         auto& attack = AddAttack<ZoneFixMob>(root, &MobCombatController::isZoneAttack, s.freqenceAttackZone);
