@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/CollectionCard.h"
+#include "game/audio/TogSound.h"
 #include "game/ui/TogVib.h"
 #include "game/ui/UILabManager.h"
 #include "game/ui/UIManager.h"
@@ -41,6 +42,15 @@ GameObject& IconButton(const std::string& name, Transform& parent, Vector2 ancho
     GameObject& button = ActionButton(name, parent, anchor, offset, {84.0f, 84.0f}, "", kPanelColor, std::move(onClick));
     GameObject& glyph = Element("Icon", button.transform(), kCentre, {0.0f, 0.0f}, {48.0f, 48.0f});
     AddImage(glyph, engine::MakeIconSprite(icon, 48), kInkColor);
+    return button;
+}
+
+// A settings button: 0 the icon its toggle swaps, 1 the caption under it.
+GameObject& ToggleButton(const std::string& name, Transform& parent, Vector2 offset, const std::string& caption) {
+    GameObject& button = ActionButton(name, parent, {1.0f, 1.0f}, offset, {84.0f, 84.0f}, "", kPanelColor, {});
+    Element("Icon", button.transform(), kCentre, {0.0f, 8.0f}, {52.0f, 52.0f});
+    GameObject& label = Element("Caption", button.transform(), kBottom, {0.0f, 4.0f}, {84.0f, 20.0f});
+    AddText(label, caption, 16, kInkColor);
     return button;
 }
 
@@ -164,16 +174,26 @@ void BuildLabControls(UIManager& manager, GameObject& canvasObject, Transform& a
                    ui.OpenSelectionMenu(Constants::ToString(player ? player->GetBodyAnim() : AnimeType::DRAGONBALL));
                }));
 
-    GameObject& vibration = ActionButton("Vibration", area, {1.0f, 1.0f}, {-16.0f, -16.0f}, {84.0f, 84.0f}, "",
-                                         kPanelColor, {});
-    GameObject& glyph = Element("Icon", vibration.transform(), kCentre, {0.0f, 0.0f}, {52.0f, 52.0f});
-    auto& toggle = vibration.AddComponent<TogVib>();
-    toggle.IphoneVib = engine::MakeIconSprite(engine::SpriteIcon::Check, 52);
-    toggle.IphoneNotVib = engine::MakeIconSprite(engine::SpriteIcon::Cross, 52);
-    toggle.IphoneImg = AddImage(glyph, toggle.IphoneVib, kInkColor);
-    engine::Ref<TogVib> toggleRef = toggle;
-    vibration.GetComponent<engine::Button>()->onClick.Add([toggleRef] {
-        if (toggleRef) toggleRef->Vibration();
+    // The two settings side by side in the top-right corner, each captioned so a player tells them apart.
+    GameObject& vibration = ToggleButton("Vibration", area, {-16.0f, -16.0f}, "VIB");
+    auto& vibrationToggle = vibration.AddComponent<TogVib>();
+    vibrationToggle.IphoneVib = engine::MakeIconSprite(engine::SpriteIcon::Check, 52);
+    vibrationToggle.IphoneNotVib = engine::MakeIconSprite(engine::SpriteIcon::Cross, 52);
+    vibrationToggle.IphoneImg = AddImage(vibration.transform().GetChild(0).gameObject(), vibrationToggle.IphoneVib,
+                                         kInkColor);
+    engine::Ref<TogVib> vibrationRef = vibrationToggle;
+    vibration.GetComponent<engine::Button>()->onClick.Add([vibrationRef] {
+        if (vibrationRef) vibrationRef->Vibration();
+    });
+
+    GameObject& sound = ToggleButton("Sound", area, {-112.0f, -16.0f}, "SOUND");
+    auto& soundToggle = sound.AddComponent<TogSound>();
+    soundToggle.SoundOn = engine::MakeIconSprite(engine::SpriteIcon::Check, 52);
+    soundToggle.SoundOff = engine::MakeIconSprite(engine::SpriteIcon::Cross, 52);
+    soundToggle.SoundImg = AddImage(sound.transform().GetChild(0).gameObject(), soundToggle.SoundOn, kInkColor);
+    engine::Ref<TogSound> soundRef = soundToggle;
+    sound.GetComponent<engine::Button>()->onClick.Add([soundRef] {
+        if (soundRef) soundRef->Sound();
     });
 
     // Both buttons confirm the centred piece; the fight button is the one shown on the last row.

@@ -11,6 +11,8 @@
 #include "game/player/PlayerManager.h"
 #include "game/ui/CursorMove.h"
 #include "game/ui/PlayerUI.h"
+#include "game/audio/GameSounds.h"
+#include "game/audio/TogSound.h"
 #include "game/ui/TogVib.h"
 #include "tests/game/ui/UIScene.h"
 
@@ -68,6 +70,25 @@ TEST_F(HudControls, TheVibrationButtonFlipsTheStoredChoiceAndSamplesOnlyWhenSwit
     EXPECT_EQ(engine::Prefs::GetInt("Vib", -1), 0);
     EXPECT_EQ(toggle.IphoneImg->sprite, toggle.IphoneVib);
     EXPECT_EQ(haptics.played, (std::vector<HapticKind>{HapticKind::Warning})) << "the sample of switching on";
+}
+
+TEST_F(HudControls, TheSoundButtonBesideItFlipsOnlyTheSoundChoice) {
+    Build();
+    GameObject* button = GameObject::Find("Sound");
+    ASSERT_NE(button, nullptr);
+    TogSound& toggle = *button->GetComponent<TogSound>();
+    EXPECT_TRUE(GameSounds::soundOn()) << "a fresh installation plays sound";
+
+    Click(*button, {});
+    EXPECT_FALSE(GameSounds::soundOn());
+    EXPECT_EQ(engine::Prefs::GetInt(GameSounds::kKeySound, -1), 1);
+    EXPECT_EQ(toggle.SoundImg->sprite, toggle.SoundOff);
+    EXPECT_TRUE(engine::Haptics::enabled()) << "the vibration choice is its own";
+    EXPECT_EQ(engine::Prefs::GetInt("Vib", -1), -1);
+
+    Click(*button, {});
+    EXPECT_TRUE(GameSounds::soundOn());
+    EXPECT_EQ(toggle.SoundImg->sprite, toggle.SoundOn);
 }
 
 TEST_F(HudControls, AStoredChoiceOffIsShownAndAppliedWhenTheButtonStarts) {
