@@ -119,6 +119,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--settings", o.settingsFile, "Read the tuning values from FILE (default: the shipped ones)")
         ->type_name("FILE");
     autopilot::AddAutopilotOptions(cli, o.autopilot);
+    autopilot::AddStartingProgressOptions(cli, o.autopilot.start, "--autopilot");
     bool easingTable = false;
     cli.add_flag("--easing-table", easingTable,
                  "Print every easing function at x = 0, 0.01, ..., 1 as CSV (function,x,value), then exit");
