@@ -1,11 +1,11 @@
 // Where the autopilot's runs start in the progression: --player-level, --card-levels and --hold-level parsed and
 // refused as a script meets them, the store they set up, and the binary holding the level from a fresh store and
 // refusing to overwrite a save.
-#include "app/CommandLine.h"
 #include "app/autopilot/StartingProgress.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 #include "tests/app/BinaryRun.h"
+#include "tests/app/CommandLineCases.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,13 +18,9 @@
 
 namespace {
 
+using test::Parse;
 using AnimeType = Constants::AnimeType;
 using app::autopilot::CardLevels;
-
-app::ParseResult Parse(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "hero-arena");
-    return app::ParseCommandLine(int(arguments.size()), arguments.data());
-}
 
 int LevelOf(const CardLevels& levels, AnimeType theme) {
     auto card = std::find_if(levels.begin(), levels.end(), [theme](const auto& c) { return c.first == theme; });
@@ -94,16 +90,7 @@ TEST(StartingProgress, BadValuesAndCombinationsGiveOneLineNamingTheOptionAndExit
         {{"--headless", "--autopilot", "--player-level", "2", "--card-levels", "GOKU=1"}, "GOKU"},
         {{"--headless", "--autopilot", "--player-level", "2", "--card-levels", "500"}, "--card-levels"},
     };
-    for (const Case& c : cases) {
-        const app::ParseResult parsed = Parse(c.arguments);
-        std::string line;
-        for (const char* argument : c.arguments) line += std::string(argument) + " ";
-        ASSERT_TRUE(parsed.exitCode) << line;
-        EXPECT_EQ(*parsed.exitCode, 2) << line;
-        EXPECT_TRUE(parsed.outputIsError) << line;
-        EXPECT_NE(parsed.output.find(c.named), std::string::npos) << line << ": " << parsed.output;
-        EXPECT_EQ(std::count(parsed.output.begin(), parsed.output.end(), '\n'), 1) << line << ": " << parsed.output;
-    }
+    for (const Case& c : cases) test::ExpectRefused(c.arguments, c.named);
 }
 
 TEST(StartingProgress, TheStoreStartsAtTheLevelWithoutExperienceAsAReturningPlayer) {
