@@ -119,7 +119,8 @@ void ApplyStartingProgress(const StartingProgress& start) {
     engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, *start.playerLevel);
     engine::Prefs::SetInt(Constants::KEY_PLAYER_XP, 0);
     engine::Prefs::SetInt("firstLevel", 1);
-    for (const auto& [theme, level] : start.cardLevels) engine::Prefs::SetInt(Constants::ToString(theme) + "_CARD", level);
+    for (const auto& [theme, level] : start.cardLevels)
+        engine::Prefs::SetInt(Constants::ToString(theme) + "_CARD", level);
 }
 
 }  // namespace app::autopilot

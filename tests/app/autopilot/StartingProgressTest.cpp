@@ -28,8 +28,8 @@ int LevelOf(const CardLevels& levels, AnimeType theme) {
 }
 
 TEST(StartingProgress, OptionsParseIntoTheirFields) {
-    const app::ParseResult parsed = Parse({"--headless", "--autopilot", "--player-level", "8", "--card-levels",
-                                           "naruto=3,DRAGONBALL=1", "--hold-level"});
+    const app::ParseResult parsed = Parse(
+        {"--headless", "--autopilot", "--player-level", "8", "--card-levels", "naruto=3,DRAGONBALL=1", "--hold-level"});
     ASSERT_FALSE(parsed.exitCode) << parsed.output;
     const app::autopilot::StartingProgress& start = parsed.options.autopilot.start;
     EXPECT_EQ(start.playerLevel, 8);
@@ -42,7 +42,8 @@ TEST(StartingProgress, OptionsParseIntoTheirFields) {
     const app::ParseResult plain = Parse({"--headless", "--autopilot", "--player-level", "1"});
     ASSERT_FALSE(plain.exitCode) << plain.output;
     EXPECT_FALSE(plain.options.autopilot.start.holdLevel);
-    for (const auto& [theme, level] : plain.options.autopilot.start.cardLevels) EXPECT_EQ(level, 0) << Constants::ToString(theme);
+    for (const auto& [theme, level] : plain.options.autopilot.start.cardLevels)
+        EXPECT_EQ(level, 0) << Constants::ToString(theme);
     EXPECT_FALSE(Parse({"--headless", "--autopilot"}).options.autopilot.start.playerLevel);
 }
 
@@ -118,9 +119,10 @@ TEST(StartingProgressBinary, EveryRunIsPlayedAtTheHeldLevelAndASaveIsNeverOverwr
     const std::filesystem::path folder = test::OwnTempFolder("hero-arena-player-level");
     std::filesystem::remove_all(folder);
     const std::string data = " --data-dir " + (folder / "data").string();
-    const test::Outcome run = test::RunHeroArena("--headless --autopilot --log-level warning --player-level 2 "
-                                                 "--hold-level --runs 3 --seed 3" +
-                                                 data + " --report " + (folder / "r.json").string());
+    const test::Outcome run = test::RunHeroArena(
+        "--headless --autopilot --log-level warning --player-level 2 "
+        "--hold-level --runs 3 --seed 3" +
+        data + " --report " + (folder / "r.json").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream file(folder / "r.json");
     const nlohmann::json report = nlohmann::json::parse(file);
