@@ -40,7 +40,7 @@ TEST(AutopilotBinary, PlaysTheRunsPrintsALineForEachAndWritesTheReport) {
     ASSERT_EQ(report["runs"].size(), 2u);
     for (const char* field :
          {"index", "player_level", "arenas", "arena_types", "themes", "mobs_spawned", "mobs_killed", "coins",
-          "crates_opened", "damage_taken", "result", "sim_seconds", "frames", "xp_after", "player_level_after"})
+          "coins_spent", "upgrades", "crates_opened", "damage_taken", "result", "sim_seconds", "frames", "xp_after", "player_level_after"})
         EXPECT_TRUE(report["runs"][1].contains(field)) << field;
     const std::string result = report["runs"][0]["result"];
     EXPECT_TRUE(result == "win" || result == "lose" || result == "timeout") << result;
