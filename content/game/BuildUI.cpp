@@ -11,7 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/VirtualJoystick.h"
+#include "game/combat/PlayerAutoTarget.h"
 #include "game/flow/GameManager.h"
+#include "game/mobs/MobUI.h"
 #include "game/ui/PlayerUI.h"
 #include "game/ui/UIManager.h"
 
@@ -83,6 +85,8 @@ void BuildUI(const GameSceneBuild& build) {
     ui::BuildLabScreens(manager, lab.transform());
     ui::BuildOverlay(manager, overlay.transform());
     ui::BuildSplash(manager, splash.transform());
+    // The hero's auto-targeting marks its choice on the mob's own widgets.
+    PlayerAutoTarget::setMobTargeted = &MobUI::MarkTarget;
 
     engine::GameObject* managers = engine::GameObject::Find(kGameManager);
     GameManager* flow = managers ? managers->GetComponent<GameManager>() : nullptr;

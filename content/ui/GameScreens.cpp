@@ -17,9 +17,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Vector2 kCardSize{180.0f, 250.0f};
 
 void ReloadGame() {

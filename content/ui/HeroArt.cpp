@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace content::ui {
 
@@ -66,9 +68,7 @@ float Box(Vector2 p, Vector2 centre, Vector2 half, float radius) {
 
 Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
-}  // namespace
-
-engine::SpritePtr HeroPortrait(Constants::AnimeType theme) {
+engine::SpritePtr DrawPortrait(Constants::AnimeType theme) {
     const ThemeLook& look = LookOf(theme);
     const float s = float(kPortraitSize) / 128.0f;
     // Hair spikes differ by theme, so two themes of close colours still read apart.
@@ -107,7 +107,7 @@ engine::SpritePtr HeroPortrait(Constants::AnimeType theme) {
     return Paint("Portrait_" + Constants::ToString(theme), kPortraitSize, kPortraitSize, layers);
 }
 
-engine::SpritePtr CardFrame(bool firstUnlock, int width, int height) {
+engine::SpritePtr DrawCardFrame(bool firstUnlock, int width, int height) {
     const Color rim = firstUnlock ? Color{1.0f, 0.78f, 0.18f, 1.0f} : Color{0.62f, 0.70f, 0.82f, 1.0f};
     const Color face = firstUnlock ? Color{0.36f, 0.20f, 0.05f, 1.0f} : Color{0.14f, 0.17f, 0.25f, 1.0f};
     const Color shine = firstUnlock ? Color{1.0f, 0.95f, 0.6f, 0.9f} : Color{0.85f, 0.90f, 1.0f, 0.5f};
@@ -123,6 +123,24 @@ engine::SpritePtr CardFrame(bool firstUnlock, int width, int height) {
                       },
                       shine});
     return Paint(firstUnlock ? "FirstUnlock" : "NormalUnlock", width, height, layers);
+}
+
+}  // namespace
+
+// Drawn once per run of the program and shared: every scene load builds the screens anew, and sprites never
+// change once drawn.
+engine::SpritePtr HeroPortrait(Constants::AnimeType theme) {
+    static std::map<Constants::AnimeType, engine::SpritePtr> drawn;
+    engine::SpritePtr& sprite = drawn[theme];
+    if (!sprite) sprite = DrawPortrait(theme);
+    return sprite;
+}
+
+engine::SpritePtr CardFrame(bool firstUnlock, int width, int height) {
+    static std::map<std::tuple<bool, int, int>, engine::SpritePtr> drawn;
+    engine::SpritePtr& sprite = drawn[{firstUnlock, width, height}];
+    if (!sprite) sprite = DrawCardFrame(firstUnlock, width, height);
+    return sprite;
 }
 
 std::vector<UIManager::HeroSprites> HeroSpritesTable() {

@@ -24,11 +24,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-constexpr int kCollectionColumns = 3;
-constexpr Vector2 kCollectionCardSize{150.0f, 200.0f};
+// Ten cards in rows of four fit a portrait screen in three rows.
+constexpr int kCollectionColumns = 4;
+constexpr Vector2 kCollectionCardSize{118.0f, 176.0f};
 
 // Every call of the lab's controls goes through the live interface, never a captured one.
 template <class Call>
@@ -58,7 +56,7 @@ void CloseButton(Transform& panel, engine::Ref<GameObject> target) {
 void BuildCollectionCard(Transform& grid, AnimeType theme, int index) {
     const int column = index % kCollectionColumns;
     const int row = index / kCollectionColumns;
-    const Vector2 at{(float(column) - 1.0f) * (kCollectionCardSize.x + 12.0f),
+    const Vector2 at{(float(column) - 0.5f * float(kCollectionColumns - 1)) * (kCollectionCardSize.x + 10.0f),
                      -float(row) * (kCollectionCardSize.y + 12.0f)};
     const std::string name = Constants::ToString(theme);
     GameObject& card = ActionButton(name, grid, kTop, at, kCollectionCardSize, "", engine::Color{},
@@ -68,11 +66,11 @@ void BuildCollectionCard(Transform& grid, AnimeType theme, int index) {
     card.AddComponent<::CollectionCard>().animeType = theme;
 
     GameObject& unlocked = Element("Unlocked", card.transform(), kCentre, {0.0f, 0.0f}, kCollectionCardSize);
-    GameObject& portrait = Element("Portrait", unlocked.transform(), kTop, {0.0f, -12.0f}, {110.0f, 110.0f});
+    GameObject& portrait = Element("Portrait", unlocked.transform(), kTop, {0.0f, -10.0f}, {96.0f, 96.0f});
     AddImage(portrait, HeroPortrait(theme), engine::Color{});
-    GameObject& progress = Element("Progress", unlocked.transform(), kBottom, {0.0f, 44.0f}, {130.0f, 24.0f});
-    ProgressBar("Bar", progress.transform(), kCentre, {0.0f, 0.0f}, {130.0f, 24.0f});
-    CaptionRow("Level", unlocked.transform(), kBottom, {0.0f, 8.0f}, {130.0f, 30.0f}, "LV ", "1", 22);
+    GameObject& progress = Element("Progress", unlocked.transform(), kBottom, {0.0f, 40.0f}, {100.0f, 22.0f});
+    ProgressBar("Bar", progress.transform(), kCentre, {0.0f, 0.0f}, {100.0f, 22.0f});
+    CaptionRow("Level", unlocked.transform(), kBottom, {0.0f, 6.0f}, {100.0f, 30.0f}, "LV ", "1", 22);
     GameObject& ready = Element("UpgradeReady", unlocked.transform(), {1.0f, 1.0f}, {6.0f, 6.0f}, {40.0f, 40.0f});
     AddImage(ready, engine::MakeIconSprite(engine::SpriteIcon::Plus, 40), kGoColor);
     ready.SetActive(false);
@@ -80,7 +78,7 @@ void BuildCollectionCard(Transform& grid, AnimeType theme, int index) {
     GameObject& locked = Element("Locked", card.transform(), kCentre, {0.0f, 0.0f}, kCollectionCardSize);
     AddImage(locked, engine::MakeRoundedRectSprite(int(kCollectionCardSize.x), int(kCollectionCardSize.y), 20.0f),
              engine::Color{0.05f, 0.05f, 0.08f, 0.85f});
-    GameObject& shadow = Element("Portrait", locked.transform(), kTop, {0.0f, -12.0f}, {110.0f, 110.0f});
+    GameObject& shadow = Element("Portrait", locked.transform(), kTop, {0.0f, -10.0f}, {96.0f, 96.0f});
     AddImage(shadow, HeroPortrait(theme), engine::Color{0.15f, 0.15f, 0.2f, 1.0f});
     Label("Caption", locked.transform(), "LOCKED", 24, kMutedColor).rectTransform()->SetAnchors({0.0f, 0.0f},
                                                                                                {1.0f, 0.3f});
@@ -91,7 +89,7 @@ void BuildCollection(UIManager& manager, Transform& area) {
     GameObject& menu = Overlay("CollectionMenu", area);
     Label("Title", menu.transform(), "HEROES", 52, kGoldColor).rectTransform()->SetAnchors({0.0f, 0.86f},
                                                                                          {1.0f, 0.95f});
-    GameObject& grid = Element("CollectionCard", menu.transform(), kTop, {0.0f, -130.0f}, {500.0f, 860.0f});
+    GameObject& grid = Element("CollectionCard", menu.transform(), kTop, {0.0f, -150.0f}, {520.0f, 600.0f});
     for (int value = int(AnimeType::DRAGONBALL); value <= int(AnimeType::MY_HERO_ACADEMIA); ++value)
         BuildCollectionCard(grid.transform(), AnimeType(value), value - 1);
     manager.CollectionMenu = menu;

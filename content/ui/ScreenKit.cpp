@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
+#include "utility/helpers/CanvasHelper.h"
 
 #include <algorithm>
 
@@ -13,8 +14,13 @@ namespace content::ui {
 
 namespace {
 
+// Corners round by a share of the short side, up to a fixed radius, so that large panels stay panels.
+constexpr float kCornerShare = 0.3f;
+constexpr float kMaxCornerRadius = 28.0f;
+
 engine::SpritePtr Rounded(engine::Vector2 size) {
-    return engine::MakeRoundedRectSprite(int(size.x), int(size.y), std::min(size.x, size.y) * 0.3f);
+    return engine::MakeRoundedRectSprite(int(size.x), int(size.y),
+                                         std::min(std::min(size.x, size.y) * kCornerShare, kMaxCornerRadius));
 }
 
 }  // namespace
@@ -95,6 +101,10 @@ engine::GameObject& CaptionRow(const std::string& name, engine::Transform& paren
 engine::GameObject& SafeArea(engine::Transform& canvas) {
     engine::GameObject& area = engine::CreateUIObject("SafeArea", &canvas);
     engine::FitToSafeArea(*area.GetComponent<engine::RectTransform>());
+    // Re-fitted whenever the safe area changes (a phone turned, a window resized); added after the child it
+    // looks for.
+    if (!canvas.gameObject().GetComponent<PlovanLibrary::Helpers::CanvasHelper>())
+        canvas.gameObject().AddComponent<PlovanLibrary::Helpers::CanvasHelper>();
     return area;
 }
 

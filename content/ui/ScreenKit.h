@@ -16,6 +16,11 @@ class Transform;
 
 namespace content::ui {
 
+/// Anchor points of a parent (the child's pivot goes there too, see Element).
+inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+
 inline constexpr engine::Color kPanelColor{0.08f, 0.10f, 0.16f, 0.92f};
 inline constexpr engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr engine::Color kInkColor{0.95f, 0.96f, 1.0f, 1.0f};
@@ -51,7 +56,8 @@ engine::GameObject& CaptionRow(const std::string& name, engine::Transform& paren
                                engine::Vector2 offset, engine::Vector2 size, const std::string& caption,
                                const std::string& value, int fontSize);
 
-/// A child of a root canvas that covers the screen's safe area: what the screens hang under.
+/// A child "SafeArea" of a root canvas that covers the screen's safe area, kept on it by the canvas's
+/// CanvasHelper: what the screens hang under.
 engine::GameObject& SafeArea(engine::Transform& canvas);
 
 }  // namespace content::ui

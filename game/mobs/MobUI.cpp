@@ -111,8 +111,16 @@ void MobUI::DestroyUI(engine::GameObject&) {
     if (m_goUILifeBar) engine::Destroy(*m_goUILifeBar);
 }
 
+void MobUI::OnDestroy() {
+    if (m_goUILifeBar || m_goUIArrowTarget || m_goUIAutoTarget) DestroyUI(gameObject());
+}
+
 void MobUI::ToggleUIMob() {
     Flip(m_goUILifeBar);
     Flip(m_goUIArrowTarget);
     Flip(m_goUIAutoTarget);
+}
+
+void MobUI::MarkTarget(engine::GameObject& mob, bool targeted) {
+    if (auto* ui = mob.GetComponent<MobUI>()) ui->isTargeted = targeted;
 }

@@ -33,9 +33,13 @@ public:
     void Start() override;
     /// The arrow, then the life bar, then the mark follow the mob.
     void Update() override;
+    /// A mob removed without being killed takes its widgets along, so that none stays behind on the screen.
+    void OnDestroy() override;
 
     /// Flips the active state of each of the three widgets.
     void ToggleUIMob();
+    /// Sets isTargeted of `mob`'s MobUI, if it has one: what the hero's auto-targeting calls to mark its choice.
+    static void MarkTarget(engine::GameObject& mob, bool targeted);
 
     engine::Ref<engine::GameObject> lifeBar() const { return m_goUILifeBar; }
     engine::Ref<engine::GameObject> arrowTarget() const { return m_goUIArrowTarget; }

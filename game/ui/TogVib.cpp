@@ -8,14 +8,27 @@ void TogVib::Show(const engine::SpritePtr& sprite) {
     if (IphoneImg) IphoneImg->sprite = sprite;
 }
 
+namespace {
+
+// The stored choice: 0 (or none) on, 1 off. Any other value is no choice (a damaged store): the button then shows
+// what the haptics are, as the game's start-up leaves them alone for it too.
+bool VibrationOn() {
+    const int stored = engine::Prefs::GetInt(TogVib::kKeyVibration, 0);
+    if (stored == 0) return true;
+    if (stored == 1) return false;
+    return engine::Haptics::enabled();
+}
+
+}  // namespace
+
 void TogVib::Start() {
-    const bool off = engine::Prefs::GetInt(kKeyVibration, 0) != 0;
-    Show(off ? IphoneNotVib : IphoneVib);
-    engine::Haptics::SetEnabled(!off);
+    const bool on = VibrationOn();
+    Show(on ? IphoneVib : IphoneNotVib);
+    engine::Haptics::SetEnabled(on);
 }
 
 void TogVib::Vibration() {
-    if (engine::Prefs::GetInt(kKeyVibration, 0) != 0) {
+    if (!VibrationOn()) {
         Show(IphoneVib);
         engine::Prefs::SetInt(kKeyVibration, 0);
         (void)engine::Prefs::Save();  // a choice the player made: durable at once

@@ -128,10 +128,7 @@ void UIManager::DisableCanvasGame() {
 }
 
 GameObject& UIManager::CreateWidget(const engine::Template& widget) {
-    GameObject& created = engine::Instantiate(widget, canvasInGame ? &canvasInGame->transform() : nullptr);
-    // Laid out at once, so that a rectangle's size reads right in the frame it was made.
-    if (canvasInGame) canvasInGame->UpdateLayout();
-    return created;
+    return engine::Instantiate(widget, canvasInGame ? &canvasInGame->transform() : nullptr);
 }
 
 GameObject& UIManager::CreateLifeBarMob() { return CreateWidget(lifeBarMob); }
