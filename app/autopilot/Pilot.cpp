@@ -101,7 +101,8 @@ void Pilot::SwipeTowards(const LabView& lab, Hands& hands, int target) {
     float y = float(engine::Screen::height) * 0.35f;
     for (float share : {0.35f, 0.45f, 0.25f, 0.55f, 0.65f}) {
         const float at = float(engine::Screen::height) * share;
-        if (!engine::UISystem::Raycast({startX, at}).button && !engine::UISystem::Raycast({startX + pixels, at}).button) {
+        if (!engine::UISystem::Raycast({startX, at}).button &&
+            !engine::UISystem::Raycast({startX + pixels, at}).button) {
             y = at;
             break;
         }

@@ -1,10 +1,14 @@
 #include "app/autopilot/SceneView.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/arena/Arena.h"
 #include "game/arena/Crate.h"
@@ -19,10 +23,6 @@
 #include "game/progress/DataPlayerManager.h"
 #include "game/ui/UILabManager.h"
 #include "game/ui/UIManager.h"
-#include "engine/core/Screen.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "utility/extensions/TransformDeepChildExtension.h"
 
 #include <limits>
@@ -230,8 +230,8 @@ std::optional<LabView> SceneView::Lab() const {
         if (!lab.confirmButton) lab.confirmButton = Clickable(buttons->buttonFightCloth.get());
     }
     if (ui->canvasLab)
-        if (engine::Transform* open = TransformDeepChildExtension::FindDeepChildDepth(
-                ui->canvasLab->gameObject().transform(), kOpenHeroCard))
+        if (engine::Transform* open =
+                TransformDeepChildExtension::FindDeepChildDepth(ui->canvasLab->gameObject().transform(), kOpenHeroCard))
             lab.openCardPanel = Clickable(&open->gameObject());
     // The hero card panel: 0 the card with 1 its details (5 the upgrade button), 1 the close button.
     if (ui->SelectionMenu && ui->SelectionMenu->activeInHierarchy()) {

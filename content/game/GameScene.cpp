@@ -22,7 +22,7 @@ void BuildGameScene(engine::Scene& scene, const GameSettings& settings) {
     BuildPlayer(build);
     BuildCombat(build);
     BuildMobs(build);
-    BuildUI(build);  // late: it wires the canvases and the joystick into the managers made above
+    BuildUI(build);   // late: it wires the canvases and the joystick into the managers made above
     BuildLab(build);  // after the interface: the strip and the lab's buttons work through each other
     BuildAnalytics(build);
 }

@@ -25,7 +25,6 @@ namespace {
 
 using AnimeType = Constants::AnimeType;
 using ClothType = Constants::ClothType;
-using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
@@ -38,8 +37,8 @@ constexpr int kThemeCount = 10;
 // only its own camera sees it.
 constexpr Vector3 kCharacterAt{0.0f, 0.0f, 0.0f};
 constexpr Vector3 kFxSpotAt{0.0f, 0.9f, -0.4f};
-constexpr Vector3 kStripAt{0.0f, 0.45f, -2.7f};
-constexpr float kStripScale = 0.3f;
+constexpr Vector3 kStripAt{0.0f, 0.3f, -2.7f};
+constexpr float kStripScale = 0.25f;
 constexpr Vector3 kPreviewAt{60.0f, 0.0f, 0.0f};
 constexpr Vector3 kPreviewCameraAt{60.0f, 1.1f, -3.4f};
 constexpr int kPreviewPixels = 256;
@@ -47,23 +46,6 @@ constexpr int kPreviewPixels = 256;
 constexpr Vector3 kFacingCamera{0.0f, 180.0f, 0.0f};
 // Seconds of each theme's move on the display character.
 constexpr float kThemeMoveSeconds = 1.2f;
-
-engine::MaterialPtr Paint(const std::string& name, Color color) {
-    engine::MaterialPtr material = engine::Material::Create(name);
-    material->color = color;
-    return material;
-}
-
-GameObject& Mesh(const std::string& name, Transform& parent, engine::MeshPtr mesh, engine::MaterialPtr material,
-                 Vector3 position, Vector3 euler = Vector3(0.0f)) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalEulerAngles(euler);
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(std::move(material));
-    return object;
-}
 
 // The piece an item shows, in strip units above its pedestal: a head, a shirt or a pair of pants in the theme's
 // two colours.
@@ -74,18 +56,18 @@ void AddItemPiece(Transform& item, ClothType slot, AnimeType theme) {
     engine::MaterialPtr secondary = Paint(name + " Item Trim", look.secondary);
     switch (slot) {
         case ClothType::HEAD:
-            Mesh("Head", item, engine::MakeSphere(0.5f, 14, 7), primary, {0.0f, 0.9f, 0.0f});
-            Mesh("Band", item, engine::MakePrism(0.52f, 0.14f, 16), secondary, {0.0f, 0.95f, 0.0f});
+            AddMeshPart("Head", item, engine::MakeSphere(0.5f, 14, 7), primary, {0.0f, 0.9f, 0.0f});
+            AddMeshPart("Band", item, engine::MakePrism(0.52f, 0.14f, 16), secondary, {0.0f, 0.95f, 0.0f});
             break;
         case ClothType::SHIRT:
-            Mesh("Torso", item, engine::MakeBox({1.0f, 0.9f, 0.5f}), primary, {0.0f, 0.85f, 0.0f});
-            Mesh("Belt", item, engine::MakeBox({1.04f, 0.14f, 0.54f}), secondary, {0.0f, 0.45f, 0.0f});
+            AddMeshPart("Torso", item, engine::MakeBox({1.0f, 0.9f, 0.5f}), primary, {0.0f, 0.85f, 0.0f});
+            AddMeshPart("Belt", item, engine::MakeBox({1.04f, 0.14f, 0.54f}), secondary, {0.0f, 0.45f, 0.0f});
             break;
         case ClothType::PANT:
             for (float side : {-1.0f, 1.0f})
-                Mesh(side < 0 ? "LegLeft" : "LegRight", item, engine::MakePrism(0.2f, 0.9f, 10), primary,
-                     {0.25f * side, 0.75f, 0.0f});
-            Mesh("Waist", item, engine::MakeBox({0.95f, 0.16f, 0.5f}), secondary, {0.0f, 1.25f, 0.0f});
+                AddMeshPart(side < 0 ? "LegLeft" : "LegRight", item, engine::MakePrism(0.2f, 0.9f, 10), primary,
+                            {0.25f * side, 0.75f, 0.0f});
+            AddMeshPart("Waist", item, engine::MakeBox({0.95f, 0.16f, 0.5f}), secondary, {0.0f, 1.25f, 0.0f});
             break;
     }
 }
@@ -96,13 +78,13 @@ void AddItem(Transform& row, ClothType slot, AnimeType theme, int index, const L
     GameObject& object = GameObject::Create(ClothData::MakeId(slot, theme), &row);
     object.transform().SetLocalPosition({settings.offsetX * float(index), 0.0f, 0.0f});
     object.AddComponent<ClothSelectionAnimation>();
-    Mesh("Pedestal", object.transform(), engine::MakePrism(0.7f, 0.3f, 20), pedestal, {0.0f, 0.15f, 0.0f});
+    AddMeshPart("Pedestal", object.transform(), engine::MakePrism(0.7f, 0.3f, 20), pedestal, {0.0f, 0.15f, 0.0f});
     AddItemPiece(object.transform(), slot, theme);
     // The chain: two bars crossed over the piece's front.
     GameObject& chain = GameObject::Create("Chain", &object.transform());
     for (float tilt : {-35.0f, 35.0f})
-        Mesh("Bar", chain.transform(), engine::MakeBox({1.3f, 0.12f, 0.12f}), chainMetal, {0.0f, 0.85f, -0.6f},
-             {0.0f, 0.0f, tilt});
+        AddMeshPart("Bar", chain.transform(), engine::MakeBox({1.3f, 0.12f, 0.12f}), chainMetal, {0.0f, 0.85f, -0.6f},
+                    {0.0f, 0.0f, tilt});
     chain.SetActive(false);
     GameObject& holder = GameObject::Create("Item", &object.transform());
     ClothSelectionItem& item = holder.AddComponent<ClothSelectionItem>();
@@ -186,11 +168,11 @@ LabScenery BuildLabScenery(Transform& labRoot, const char* managerName, const La
         Transform& lab = root.transform();
 
         engine::MaterialPtr floor = Paint("Lab Floor", {0.32f, 0.34f, 0.42f, 1.0f});
-        Mesh("Podium", lab, engine::MakePrism(1.4f, 0.2f, 32), Paint("Lab Podium", {0.85f, 0.8f, 0.7f, 1.0f}),
-             kCharacterAt + Vector3(0.0f, -0.1f, 0.0f));
-        Mesh("Floor", lab, engine::MakeDisc(12.0f, 48), floor, {0.0f, -0.2f, 0.0f});
-        Mesh("Backdrop", lab, engine::MakeBox({14.0f, 8.0f, 0.2f}), Paint("Lab Backdrop", {0.22f, 0.24f, 0.36f, 1.0f}),
-             {0.0f, 3.8f, 3.5f});
+        AddMeshPart("Podium", lab, engine::MakePrism(1.4f, 0.2f, 32), Paint("Lab Podium", {0.85f, 0.8f, 0.7f, 1.0f}),
+                    kCharacterAt + Vector3(0.0f, -0.1f, 0.0f));
+        AddMeshPart("Floor", lab, engine::MakeDisc(12.0f, 48), floor, {0.0f, -0.2f, 0.0f});
+        AddMeshPart("Backdrop", lab, engine::MakeBox({14.0f, 8.0f, 0.2f}),
+                    Paint("Lab Backdrop", {0.22f, 0.24f, 0.36f, 1.0f}), {0.0f, 3.8f, 3.5f});
 
         GameObject& display = GameObject::Create(kLabCharacter, &lab);
         display.transform().SetLocalPosition(kCharacterAt);
@@ -222,8 +204,8 @@ LabScenery BuildLabScenery(Transform& labRoot, const char* managerName, const La
         GameObject& anchor = GameObject::Create(kLabStripAnchor, &lab);
         anchor.transform().SetLocalPosition(kStripAt);
         anchor.transform().SetLocalScale(Vector3(kStripScale));
-        GameObject& circle = Mesh(kLabSelectionCircle, anchor.transform(), engine::MakeDisc(0.95f, 32),
-                                  Paint("Selection Circle", {1.0f, 0.85f, 0.3f, 1.0f}), {0.0f, 0.02f, 0.0f});
+        GameObject& circle = AddMeshPart(kLabSelectionCircle, anchor.transform(), engine::MakeDisc(0.95f, 32),
+                                         Paint("Selection Circle", {1.0f, 0.85f, 0.3f, 1.0f}), {0.0f, 0.02f, 0.0f});
         GameObject& stripObject = GameObject::Create(kLabStrip, &anchor.transform());
         engine::MaterialPtr lock = Paint("Locked", {0.18f, 0.18f, 0.22f, 1.0f});
         engine::MaterialPtr pedestal = Paint("Pedestal", {0.9f, 0.9f, 0.95f, 1.0f});
@@ -231,8 +213,7 @@ LabScenery BuildLabScenery(Transform& labRoot, const char* managerName, const La
         for (int slot = 0; slot < 3; ++slot) {
             GameObject& row = GameObject::Create(Constants::ToString(ClothType(slot)), &stripObject.transform());
             for (int value = 1; value <= kThemeCount; ++value)
-                AddItem(row.transform(), ClothType(slot), AnimeType(value), value - 1, settings, lock, pedestal,
-                        metal);
+                AddItem(row.transform(), ClothType(slot), AnimeType(value), value - 1, settings, lock, pedestal, metal);
             row.SetActive(slot == 0);  // one row at a time, from the head
         }
         ClothSelectionHandler& strip = stripObject.AddComponent<ClothSelectionHandler>();

@@ -16,22 +16,22 @@ void ClothSelectionAnimation::TakeRestPlace() {
     upVector = downVector + engine::Vector3(0.0f, kRaiseHeight, 0.0f);
 }
 
-void ClothSelectionAnimation::UpAnimation() {
+void ClothSelectionAnimation::Move(engine::RoutineHandle& other, engine::RoutineHandle& mine,
+                                   const engine::Vector3& to) {
     TakeRestPlace();
-    if (m_routineDown) {
-        RoutineRunner::StopOne(m_routineDown);
-        m_routineDown = {};
+    if (other) {
+        RoutineRunner::StopOne(other);
+        other = {};
     }
-    m_routineUp = PlovanTools::LocalPosition(transform(), upVector, kMotionSeconds, 0.0f);
+    mine = PlovanTools::LocalPosition(transform(), to, kMotionSeconds, 0.0f);
+}
+
+void ClothSelectionAnimation::UpAnimation() {
+    Move(m_routineDown, m_routineUp, upVector);
     isUp = true;
 }
 
 void ClothSelectionAnimation::DownAnimation() {
-    TakeRestPlace();
-    if (m_routineUp) {
-        RoutineRunner::StopOne(m_routineUp);
-        m_routineUp = {};
-    }
-    m_routineDown = PlovanTools::LocalPosition(transform(), downVector, kMotionSeconds, 0.0f);
+    Move(m_routineUp, m_routineDown, downVector);
     isUp = false;
 }

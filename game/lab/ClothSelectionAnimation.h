@@ -30,6 +30,8 @@ public:
 private:
     /// The strip may raise an item in its own start, before this item's: the rest place is taken once, then.
     void TakeRestPlace();
+    /// Stops the `other` motion if it runs, then starts `mine` towards `to`.
+    void Move(engine::RoutineHandle& other, engine::RoutineHandle& mine, const engine::Vector3& to);
 
     engine::RoutineHandle m_routineUp;
     engine::RoutineHandle m_routineDown;

@@ -9,7 +9,8 @@ void LabCharacter::Awake() {
 }
 
 void LabCharacter::OnEnable() {
-    if (const engine::Ref<LabManager> lab = LabManager::Instance()) lab->eventSelectionCloth.Add(this, &LabCharacter::MakeAnimation);
+    if (const engine::Ref<LabManager> lab = LabManager::Instance())
+        lab->eventSelectionCloth.Add(this, &LabCharacter::MakeAnimation);
 }
 
 void LabCharacter::Start() { m_animationController = gameObject().GetComponent<engine::Animator>(); }

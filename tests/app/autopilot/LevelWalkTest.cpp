@@ -78,6 +78,7 @@ struct LevelWalk : ::testing::Test {
 
     bool startInLab = false;  // else straight into a run with the debug outfit
     int builds = 0;
+    std::vector<std::pair<std::string, int>> saved;  // put in each fresh store
 
     LevelWalk() {
         harness.engine.SetPhysics(&physics);
@@ -128,6 +129,7 @@ struct LevelWalk : ::testing::Test {
             Prefs::SetInt("firstLevel", 1);
         }
         for (const char* theme : unlocked) Prefs::SetInt(std::string(theme) + "_CARD", 1);
+        for (const auto& [key, value] : saved) Prefs::SetInt(key, value);
         ClearLevelEvents();
         AutopilotSettings settings;
         settings.timeoutSeconds = timeoutSeconds;
@@ -211,6 +213,21 @@ TEST_F(LevelWalk, GoesThroughTheLabBeforeEveryRunAndWearsTheUnlockedPiecesItConf
     }
     EXPECT_GE(worn.size(), 2u) << "the seed varies the choices";
     EXPECT_EQ(builds, 3) << "each next run came from a result panel's button";
+}
+
+TEST_F(LevelWalk, SpendsItsCoinsOnTheHeroCardsUpgradeBeforeChoosing) {
+    startInLab = true;
+    saved = {{"PLAYER_COINS", 700}, {"DRAGONBALL_CARD", 1}, {"DRAGONBALL_CARD_COUNTER", 2}};  // one upgrade due
+    Random::InitState(5);
+    PlovanLibrary::Core::ClockRandom::SetSeed(5);
+    const Report& report = Play(std::nullopt, 180.0f, 1, 5);
+    ASSERT_EQ(report.runs.size(), 1u) << (report.error ? *report.error : "");
+    const RunRecord& run = report.runs[0];
+    EXPECT_EQ(run.upgrades, 1) << "the second would need a full counter again";
+    EXPECT_EQ(run.coinsSpent, 300);
+    EXPECT_EQ(Prefs::GetInt("DRAGONBALL_CARD", 0), 2);
+    EXPECT_EQ(run.result, RunResult::Win);
+    EXPECT_EQ(run.confirmed.size(), 3u) << "and then dressed the hero";
 }
 
 }  // namespace

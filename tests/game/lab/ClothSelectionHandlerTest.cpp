@@ -66,8 +66,10 @@ TEST_F(Strip, AStillTapSnapsToTheNearestItemHalvesToEven) {
     const struct {
         float from;
         float to;
-    } cases[] = {{-1.5f * kOffset, -2.0f * kOffset}, {-2.5f * kOffset, -2.0f * kOffset},
-                 {-0.5f * kOffset, 0.0f}, {-3.1f * kOffset, -3.0f * kOffset}};
+    } cases[] = {{-1.5f * kOffset, -2.0f * kOffset},
+                 {-2.5f * kOffset, -2.0f * kOffset},
+                 {-0.5f * kOffset, 0.0f},
+                 {-3.1f * kOffset, -3.0f * kOffset}};
     for (const auto& c : cases) {
         PutStripAt(c.from);
         Tap();
@@ -114,8 +116,8 @@ TEST_F(Strip, AGlideSlowsByAHundredthAFrameAndStopsAtEitherEndOfTheShownItems) {
 TEST_F(Strip, ADragOfMoreThanHalfAUnitLowersTheRaisedItem) {
     BuildLab();
     harness.Step(1);
-    ClothSelectionAnimation& first = *handler->Row(ClothType::HEAD)->GetChild(0).gameObject()
-                                          .GetComponent<ClothSelectionAnimation>();
+    ClothSelectionAnimation& first =
+        *handler->Row(ClothType::HEAD)->GetChild(0).gameObject().GetComponent<ClothSelectionAnimation>();
     const int frame = engine::Time::frameCount + 1;
     script.PressAt(frame, {270.0f, 300.0f});
     script.MoveAt(frame + 1, {250.0f, 300.0f});  // 0.37 units

@@ -63,8 +63,8 @@ protected:
         circle = &engine::GameObject::Create("Circle");
         engine::Template strip("Strip", [this, items, shown](engine::GameObject& root) {
             for (int slot = 0; slot < 3; ++slot) {
-                engine::GameObject& row = engine::GameObject::Create(Constants::ToString(ClothType(slot)),
-                                                                     &root.transform());
+                engine::GameObject& row =
+                    engine::GameObject::Create(Constants::ToString(ClothType(slot)), &root.transform());
                 for (int i = 0; i < items; ++i) Item(row.transform(), ClothType(slot), AnimeType(i + 1), i);
                 row.SetActive(slot == 0);
             }
@@ -106,7 +106,7 @@ protected:
         object.AddComponent<ClothSelectionAnimation>();
         engine::GameObject& mesh = engine::GameObject::Create("Mesh", &object.transform());
         mesh.AddComponent<engine::MeshRenderer>().sharedMaterials = {engine::Material::Create("Own A"),
-                                                                       engine::Material::Create("Own B")};
+                                                                     engine::Material::Create("Own B")};
         engine::GameObject& chain = engine::GameObject::Create("Chain", &object.transform());
         chain.AddComponent<engine::MeshRenderer>().SetSharedMaterial(engine::Material::Create("Chain"));
         chain.SetActive(false);
