@@ -1,5 +1,7 @@
 #include "content/ui/ScreenKit.h"
 
+#include "content/ui/ReferenceFrame.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -105,7 +107,10 @@ engine::GameObject& SafeArea(engine::Transform& canvas) {
     // looks for.
     if (!canvas.gameObject().GetComponent<PlovanLibrary::Helpers::CanvasHelper>())
         canvas.gameObject().AddComponent<PlovanLibrary::Helpers::CanvasHelper>();
-    return area;
+    // Inside it, the screens in reference pixels, scaled to the phone.
+    engine::GameObject& frame = engine::CreateUIObject("ReferenceFrame", &area.transform());
+    frame.AddComponent<ReferenceFrame>();
+    return frame;
 }
 
 }  // namespace content::ui

@@ -57,7 +57,7 @@ engine::GameObject& CaptionRow(const std::string& name, engine::Transform& paren
                                const std::string& value, int fontSize);
 
 /// A child "SafeArea" of a root canvas that covers the screen's safe area, kept on it by the canvas's
-/// CanvasHelper: what the screens hang under.
+/// CanvasHelper, and in it the ReferenceFrame returned: what the screens hang under, in reference pixels.
 engine::GameObject& SafeArea(engine::Transform& canvas);
 
 }  // namespace content::ui

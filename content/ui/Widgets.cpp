@@ -20,15 +20,16 @@ void CentreOn(engine::GameObject& root, engine::Vector2 size) {
     rect.SetSizeDelta(size);
 }
 
+// Sprites are drawn once per template and shared by every widget made from it: a wave of mobs makes hundreds.
 engine::Template LifeBar(const char* name, engine::Vector2 size, engine::Color fillColor) {
-    return engine::Template(name, [size, fillColor](engine::GameObject& root) {
+    const engine::SpritePtr track = engine::MakeRoundedRectSprite(int(size.x), int(size.y), size.y * 0.5f);
+    const engine::SpritePtr bar = engine::MakeRoundedRectSprite(int(size.x) - 4, int(size.y) - 4, size.y * 0.5f - 2.0f);
+    return engine::Template(name, [size, fillColor, track, bar](engine::GameObject& root) {
         CentreOn(root, size);
-        AddImage(root, engine::MakeRoundedRectSprite(int(size.x), int(size.y), size.y * 0.5f),
-                 engine::Color{0.05f, 0.05f, 0.08f, 0.85f});
+        AddImage(root, track, engine::Color{0.05f, 0.05f, 0.08f, 0.85f});
         engine::GameObject& fill = engine::CreateUIObject("Fill", &root.transform());
         Stretch(fill, {0.0f, 0.0f}, {1.0f, 1.0f}, 2.0f);
-        AddImage(fill, engine::MakeRoundedRectSprite(int(size.x) - 4, int(size.y) - 4, size.y * 0.5f - 2.0f),
-                 fillColor);
+        AddImage(fill, bar, fillColor);
         auto& slider = root.AddComponent<engine::Slider>();
         slider.fillRect = fill.GetComponent<engine::RectTransform>();
         slider.SetValue(1.0f);
@@ -44,17 +45,18 @@ engine::Template LifeBarPlayerTemplate() {
 }
 
 engine::Template ArrowTargetTemplate() {
-    return engine::Template("ArrowTarget", [](engine::GameObject& root) {
+    const engine::SpritePtr arrow = engine::MakeIconSprite(engine::SpriteIcon::Arrow, int(kArrowTargetSize.x));
+    return engine::Template("ArrowTarget", [arrow](engine::GameObject& root) {
         CentreOn(root, kArrowTargetSize);
-        AddImage(root, engine::MakeIconSprite(engine::SpriteIcon::Arrow, int(kArrowTargetSize.x)),
-                 engine::Color{1.0f, 0.35f, 0.25f, 0.95f});
+        AddImage(root, arrow, engine::Color{1.0f, 0.35f, 0.25f, 0.95f});
     });
 }
 
 engine::Template AutoTargetTemplate() {
-    return engine::Template("AutoTarget", [](engine::GameObject& root) {
+    const engine::SpritePtr ring = engine::MakeRingSprite(int(kAutoTargetSize.x), 6.0f);
+    return engine::Template("AutoTarget", [ring](engine::GameObject& root) {
         CentreOn(root, kAutoTargetSize);
-        AddImage(root, engine::MakeRingSprite(int(kAutoTargetSize.x), 6.0f), engine::Color{1.0f, 0.85f, 0.2f, 0.9f});
+        AddImage(root, ring, engine::Color{1.0f, 0.85f, 0.2f, 0.9f});
     });
 }
 

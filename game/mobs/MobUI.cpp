@@ -85,18 +85,18 @@ void MobUI::UpdateArrowTarget() {
     const bool outY = PinInside(s.y, m_arrowTargetSize.y * 0.5f, float(engine::Screen::height), y);
     m_bIsOutOfScreen = outX || outY;
     if (m_goUIArrowTarget->activeSelf() != m_bIsOutOfScreen) m_goUIArrowTarget->SetActive(m_bIsOutOfScreen);
-    m_rtUIArrowTarget->SetPosition(engine::Vector3(x, y, s.z));
+    ScreenAnchor::PlaceAt(*m_rtUIArrowTarget, engine::Vector3(x, y, s.z));
     // The arrow points along its own x axis; pinned to the edge, it turns towards the mob's screen point.
     m_rtUIArrowTarget->SetRotationZ(std::atan2(s.y - y, s.x - x) * engine::math::kRadToDeg);
 }
 
 void MobUI::UpdateLifeBarPosition() {
-    if (m_rtUILifeBar && targetLifeBar) m_rtUILifeBar->SetPosition(ScreenAnchor::ScreenPoint(*targetLifeBar));
+    if (m_rtUILifeBar && targetLifeBar) ScreenAnchor::PlaceAt(*m_rtUILifeBar, ScreenAnchor::ScreenPoint(*targetLifeBar));
 }
 
 void MobUI::UpdateAutoTarget() {
     if (!m_rtUIAutoTarget || !targetAutoTarget) return;
-    m_rtUIAutoTarget->SetPosition(ScreenAnchor::ScreenPoint(*targetAutoTarget));
+    ScreenAnchor::PlaceAt(*m_rtUIAutoTarget, ScreenAnchor::ScreenPoint(*targetAutoTarget));
     const bool shown = isTargeted && !m_bIsOutOfScreen;
     if (m_goUIAutoTarget->activeSelf() != shown) m_goUIAutoTarget->SetActive(shown);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class RectTransform;
 class Transform;
 }
 
@@ -12,5 +13,9 @@ namespace ScreenAnchor {
 /// The screen point of `anchor`'s position through the game camera: pixels from the bottom-left, z the distance
 /// in front of the camera. Without a game camera, (0, 0, 0).
 engine::Vector3 ScreenPoint(const engine::Transform& anchor);
+
+/// Puts the pivot of `widget`, an element of an overlay canvas, at `screenPoint` (pixels from the bottom-left,
+/// z kept), as RectTransform::SetPosition does, without laying out the elements above it first.
+void PlaceAt(engine::RectTransform& widget, const engine::Vector3& screenPoint);
 
 }  // namespace ScreenAnchor

@@ -309,3 +309,22 @@ TEST_F(UIManagerTest, TheScreensStayClearOfANotch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIManagerTest, OnALargerPhoneTheScreensScaleToItAndStayPressable) {
+    engine::Screen::SetSize(1080, 2340);  // a tall phone, twice as wide as the reference screen
+    Build();
+    GameObject& bar = *GameObject::Find("TopBar");
+    const engine::ScreenRect r = bar.GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_NEAR(r.width, 2.0f * 516.0f, 0.5f) << "scaled with the width";
+    EXPECT_NEAR(r.y + r.height, 2340.0f - 2.0f * 12.0f, 0.5f) << "and still at the top";
+    GameObject& confirm = *GameObject::Find("Confirm");
+    const engine::ScreenRect c = confirm.GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_NEAR(c.y, 2.0f * 60.0f, 0.5f) << "the bottom button on the bottom";
+    const engine::Vector2 centre{c.x + c.width * 0.5f, c.y + c.height * 0.5f};
+    EXPECT_EQ(engine::UISystem::Raycast(centre).button, confirm.GetComponent<engine::Button>());
+    engine::Screen::Reset();
+}
+
+}  // namespace
