@@ -3,6 +3,7 @@
 #include "content/game/BuildFlow.h"
 #include "content/game/BuildUI.h"
 #include "content/lab/LabScenery.h"
+#include "content/ui/ReferenceFrame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,19 +16,22 @@ namespace content {
 
 namespace {
 
-// The picture of the second character on the lab screen: top left, under the top bar, in pixels.
+// The picture of the second character on the lab screen: top left, under the top bar, in pixels of the reference
+// screen (the lab screen's frame scales them to the phone's safe area).
 constexpr engine::Vector2 kPreviewSize{170.0f, 170.0f};
 constexpr engine::Vector2 kPreviewOffset{16.0f, -200.0f};
 
 void AddPreviewImage(engine::Transform& canvas, const engine::RenderTexture& picture) {
-    engine::GameObject& object = engine::CreateUIObject(kLabPreviewImage, &canvas);
+    const auto* frame = canvas.gameObject().GetComponentInChildren<ui::ReferenceFrame>(true);
+    engine::Transform& area = frame ? frame->gameObject().transform() : canvas;
+    engine::GameObject& object = engine::CreateUIObject(kLabPreviewImage, &area);
     auto& rect = *object.GetComponent<engine::RectTransform>();
     rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rect.SetPivot({0.0f, 1.0f});
     rect.SetSizeDelta(kPreviewSize);
     rect.SetAnchoredPosition(kPreviewOffset);
     object.AddComponent<engine::Image>().sprite = picture.sprite();
-    // First on the canvas, so the screen's buttons and panels draw over it and take the presses.
+    // First on the screen, so its buttons and panels draw over it and take the presses.
     object.transform().SetSiblingIndex(0);
 }
 

@@ -10,7 +10,8 @@ namespace content {
 
 /// LabManager sits on this object, a child of kLabRoot.
 inline constexpr const char* kLabManager = "LabManager";
-/// The image of the lab screen showing the second character, the first child of the lab canvas.
+/// The image of the lab screen showing the second character, the first child of the lab screen's reference frame
+/// (of the lab canvas when it has none).
 inline constexpr const char* kLabPreviewImage = "HeroPreview";
 
 void BuildLab(const GameSceneBuild& build);

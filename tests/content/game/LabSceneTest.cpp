@@ -6,6 +6,7 @@
 #include "content/game/BuildUI.h"
 #include "content/game/GameScene.h"
 #include "content/lab/LabScenery.h"
+#include "content/ui/ReferenceFrame.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/ui/Image.h"
 #include "game/camera/CameraManager.h"
@@ -61,7 +62,9 @@ TEST_F(Lab, TheSceneStartsInTheLabWithTheStripWiredToTheLabScreen) {
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(strip().Row(ClothType(slot))->childCount(), 10) << slot;
 
     const GameObject& canvas = *GameObject::Find(content::kCanvasLab);
-    const GameObject& preview = canvas.transform().GetChild(0).gameObject();
+    const auto* frame = canvas.GetComponentInChildren<content::ui::ReferenceFrame>(true);
+    ASSERT_TRUE(frame);
+    const GameObject& preview = frame->transform().GetChild(0).gameObject();
     EXPECT_EQ(preview.name, content::kLabPreviewImage) << "under the lab screen's buttons";
     const auto* camera = lab.transform().Find(content::kLabPreviewCamera);
     ASSERT_TRUE(camera);
