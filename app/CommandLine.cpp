@@ -119,6 +119,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--settings", o.settingsFile, "Read the tuning values from FILE (default: the shipped ones)")
         ->type_name("FILE");
     autopilot::AddAutopilotOptions(cli, o.autopilot);
+    // A game the autopilot plays from a seed is the same every time, so its frames make repeatable screenshots.
+    if (CLI::Option* pilot = cli.get_option_no_throw("--autopilot")) {
+        pilot->remove_excludes(screenshot);
+        screenshot->remove_excludes(pilot);
+    }
     bool easingTable = false;
     cli.add_flag("--easing-table", easingTable,
                  "Print every easing function at x = 0, 0.01, ..., 1 as CSV (function,x,value), then exit");

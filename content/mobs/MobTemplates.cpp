@@ -1,5 +1,7 @@
 #include "content/mobs/MobTemplates.h"
 
+#include "content/mobs/MobLooks.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -40,20 +42,6 @@ engine::AnimatorControllerPtr MobAnimatorController() {
     return controller;
 }
 
-// What a mob looks like: a capsule in its kind's colour, darker and larger the higher its level, so a player reads
-// the danger at a glance.
-void AddMobLook(engine::GameObject& root, const MobsSettings& s, int level, const engine::Color& kindColor) {
-    engine::GameObject& look = engine::GameObject::Create("Body", &root.transform());
-    const float grow = 1.0f + 0.15f * float(level - 1);
-    look.transform().SetLocalPosition(engine::Vector3(0.0f, s.colliderHeight * 0.5f * grow, 0.0f));
-    auto& renderer = look.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = engine::MakeCapsule(s.colliderRadius * grow, s.colliderHeight * grow);
-    engine::MaterialPtr material = engine::Material::Create(root.name + "Look");
-    const float shade = 1.0f - 0.25f * float(level - 1);
-    material->color = engine::Color(kindColor.r * shade, kindColor.g * shade, kindColor.b * shade, 1.0f);
-    renderer.SetSharedMaterial(material);
-}
-
 // What every mob carries whatever its kind.
 void AddMobBody(engine::GameObject& root, const MobsSettings& s, int level, float speed,
                 const engine::AnimatorControllerPtr& animator) {
@@ -85,7 +73,7 @@ void AddMobBody(engine::GameObject& root, const MobsSettings& s, int level, floa
 engine::Template MeleeMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
     return engine::Template("MobMelee" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedMelee, animator);
-        AddMobLook(root, s, level, engine::Color(0.85f, 0.2f, 0.15f, 1.0f));  // melee: red
+        AddMobLook(root, s, MobLook::melee, level);
         root.AddComponent<MobMoveToPlayer>().frequencyRefresh = s.frequencyRefreshMelee;
         auto& combat = root.AddComponent<MobCombatController>();
         combat.isMeleeAttack = true;
@@ -100,7 +88,7 @@ engine::Template MeleeMob(const MobsSettings& s, int level, const engine::Animat
 engine::Template RangeMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
     return engine::Template("MobRange" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedRange, animator);
-        AddMobLook(root, s, level, engine::Color(0.55f, 0.25f, 0.85f, 1.0f));  // ranged: violet
+        AddMobLook(root, s, MobLook::range, level);
         root.AddComponent<MobMoveAwayFromPlayer>().distanceFromPlayer = s.distanceFromPlayerRange;
         auto& combat = root.AddComponent<MobCombatController>();
         combat.isRangeAttack = true;

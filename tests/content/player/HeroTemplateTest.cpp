@@ -184,12 +184,13 @@ TEST_F(Hero, UnderTheJoystickItRunsOnTheNavigationSurfaceAndStopsAtItsEdge) {
     EXPECT_TRUE(h.GetComponent<Animator>()->IsInState("NarutoRun"));
     EXPECT_NEAR(h.transform().eulerAngles().y, 90.0f, 1e-3f);
     const Transform& model = *h.transform().Find("Model");
-    EXPECT_NEAR(model.localEulerAngles().x, 12.0f, 1e-3f) << "the model leans into the run";
+    EXPECT_GT(model.localEulerAngles().x, 20.0f) << "the Naruto run leans hard into the run";
 
     script.ReleaseAt(Time::frameCount + 1, {300.0f, 300.0f});
     harness.Step(3);
     EXPECT_TRUE(h.GetComponent<Animator>()->IsInState("Idle"));
-    EXPECT_NEAR(glm::length(model.localPosition()), 0.0f, 1e-5f) << "at rest when idle";
+    harness.Step(20);  // past the blend into idle
+    EXPECT_LT(glm::length(model.localPosition()), 0.02f) << "upright when idle, breathing only";
     EXPECT_NEAR(model.localEulerAngles().x, 0.0f, 1e-3f);
 }
 
