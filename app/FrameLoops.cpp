@@ -2,12 +2,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/Png.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/null/NullRenderer.h"
 
@@ -61,6 +63,21 @@ private:
     Clock::time_point m_runStart = Clock::now();
     Clock::time_point m_secondStart = m_runStart;
 };
+
+// Where the hero and the mobs stand in a screenshot, in pixels from its bottom-left corner: their feet and a
+// point two units above them. Logged with the picture, so a check of it (or a person) knows where to look.
+void LogWhereCharactersStand(const engine::Scene& scene, int frame) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    for (const std::unique_ptr<engine::GameObject>& object : scene.objects()) {
+        if (!object->activeInHierarchy() || !(object->CompareTag("Player") || object->CompareTag("Mob"))) continue;
+        const engine::Vector3 feet = object->transform().position();
+        const engine::Vector3 low = camera->WorldToScreenPoint(feet);
+        const engine::Vector3 high = camera->WorldToScreenPoint(feet + engine::Vector3(0.0f, 2.0f, 0.0f));
+        engine::Log::Info("hero-arena: frame {0}: {1} \"{2}\" stands at {3} {4} to {5} {6}", frame, object->tag,
+                          object->name, int(low.x), int(low.y), int(high.x), int(high.y));
+    }
+}
 
 bool ShouldRun(engine::Engine& engine, const LoopSettings& settings, int frames) {
     if (engine.quitRequested()) return false;
@@ -133,6 +150,7 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
                 exitCode = 1;
             } else {
                 engine::Log::Info("hero-arena: frame {0} written to {1}", frames, settings.screenshotFile->string());
+                LogWhereCharactersStand(engine.scene(), frames);
             }
             shot = true;
         }
