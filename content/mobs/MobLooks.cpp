@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace content {
 
@@ -25,6 +27,33 @@ enum Joint { kFigure, kSpine, kHead, kArmLeft, kArmRight, kLegLeft, kLegRight, k
 
 // The figures are built for a collider two units high and scaled from there.
 constexpr float kBuiltHeight = 2.0f;
+
+// Every mob of a look shares its meshes, so the renderer draws one part of all of them in one go (and uploads
+// each shape once rather than at every spawn).
+MeshPtr Shared(const std::string& key, MeshPtr (*make)(float, float, int), float a, float b, int segments) {
+    static std::map<std::string, MeshPtr> cache;
+    MeshPtr& mesh = cache[key + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(segments)];
+    if (!mesh) mesh = make(a, b, segments);
+    return mesh;
+}
+MeshPtr Capsule(float radius, float height, int segments) {
+    return Shared("capsule", engine::MakeCapsule, radius, height, segments);
+}
+MeshPtr Cone(float radius, float height, int segments) { return Shared("cone", engine::MakeCone, radius, height, segments); }
+MeshPtr Prism(float radius, float height, int segments) {
+    return Shared("prism", engine::MakePrism, radius, height, segments);
+}
+MeshPtr Sphere(float radius, int segments, int rings) {
+    return Shared(
+        "sphere", [](float r, float rings, int n) { return engine::MakeSphere(r, n, int(rings)); }, radius,
+        float(rings), segments);
+}
+MeshPtr Box(const Vector3& size) {
+    static std::map<std::tuple<float, float, float>, MeshPtr> cache;
+    MeshPtr& mesh = cache[{size.x, size.y, size.z}];
+    if (!mesh) mesh = engine::MakeBox(size);
+    return mesh;
+}
 
 struct Palette {
     Color body;
@@ -72,39 +101,39 @@ struct Builder {
     }
     void Eyes(float y, float z, float apart, float size) {
         for (float side : {-1.0f, 1.0f})
-            Part("Head", engine::MakeSphere(size, 8, 4), 2, Vector3(apart * side, y, z));
+            Part("Head", Sphere(size, 8, 4), 2, Vector3(apart * side, y, z));
     }
     /// `count` spikes in a row across the back at height `y`.
     void BackSpikes(int count, float y, float z, float width, float size) {
         for (int i = 0; i < count; ++i) {
             const float x = count == 1 ? 0.0f : width * (float(i) / float(count - 1) - 0.5f);
-            Part("Torso", engine::MakeCone(size * 0.4f, size, 6), 1, Vector3(x, y, z), Vector3(-40.0f, 0.0f, 0.0f));
+            Part("Torso", Cone(size * 0.4f, size, 6), 1, Vector3(x, y, z), Vector3(-40.0f, 0.0f, 0.0f));
         }
     }
 };
 
 // A hunched brute: broad torso, small horned head low between the shoulders, long heavy arms with big fists.
 void BuildMelee(Builder& b, int level) {
-    b.Part("LegLeft", engine::MakeCapsule(0.15f, 0.75f, 8), 1, Vector3(-0.22f, 0.37f, 0.0f));
-    b.Part("LegRight", engine::MakeCapsule(0.15f, 0.75f, 8), 1, Vector3(0.22f, 0.37f, 0.0f));
-    b.Part("Torso", engine::MakeBox({0.85f, 0.8f, 0.55f}), 0, Vector3(0.0f, 1.1f, 0.0f), Vector3(12.0f, 0.0f, 0.0f));
-    b.Part("Torso", engine::MakeBox({0.9f, 0.14f, 0.6f}), 1, Vector3(0.0f, 0.74f, 0.0f));  // belt
-    b.Part("Head", engine::MakeSphere(0.26f, 12, 6), 0, Vector3(0.0f, 1.62f, 0.12f));
+    b.Part("LegLeft", Capsule(0.15f, 0.75f, 8), 1, Vector3(-0.22f, 0.37f, 0.0f));
+    b.Part("LegRight", Capsule(0.15f, 0.75f, 8), 1, Vector3(0.22f, 0.37f, 0.0f));
+    b.Part("Torso", Box({0.85f, 0.8f, 0.55f}), 0, Vector3(0.0f, 1.1f, 0.0f), Vector3(12.0f, 0.0f, 0.0f));
+    b.Part("Torso", Box({0.9f, 0.14f, 0.6f}), 1, Vector3(0.0f, 0.74f, 0.0f));  // belt
+    b.Part("Head", Sphere(0.26f, 12, 6), 0, Vector3(0.0f, 1.62f, 0.12f));
     b.Eyes(1.66f, 0.35f, 0.09f, 0.045f);
     const float horn = 0.18f + 0.08f * float(level - 1);
     for (float side : {-1.0f, 1.0f})
-        b.Part("Head", engine::MakeCone(0.07f, horn, 6), 1, Vector3(0.17f * side, 1.8f, 0.1f),
+        b.Part("Head", Cone(0.07f, horn, 6), 1, Vector3(0.17f * side, 1.8f, 0.1f),
                Vector3(0.0f, 0.0f, -30.0f * side));
     for (float side : {-1.0f, 1.0f}) {
         const std::string arm = side < 0 ? "ArmLeft" : "ArmRight";
-        b.Part(arm, engine::MakeCapsule(0.13f, 0.75f, 8), 0, Vector3(0.55f * side, 1.12f, 0.05f),
+        b.Part(arm, Capsule(0.13f, 0.75f, 8), 0, Vector3(0.55f * side, 1.12f, 0.05f),
                Vector3(0.0f, 0.0f, 8.0f * side));
-        b.Part(arm, engine::MakeSphere(0.19f + 0.03f * float(level - 1), 10, 5), 1,
+        b.Part(arm, Sphere(0.19f + 0.03f * float(level - 1), 10, 5), 1,
                Vector3(0.6f * side, 0.72f, 0.08f));
         if (level >= 2)  // shoulder plates, spiked at level 3
-            b.Part(arm, engine::MakeSphere(0.2f, 10, 5), 1, Vector3(0.52f * side, 1.45f, 0.0f));
+            b.Part(arm, Sphere(0.2f, 10, 5), 1, Vector3(0.52f * side, 1.45f, 0.0f));
         if (level >= 3)
-            b.Part(arm, engine::MakeCone(0.07f, 0.25f, 6), 1, Vector3(0.55f * side, 1.62f, 0.0f),
+            b.Part(arm, Cone(0.07f, 0.25f, 6), 1, Vector3(0.55f * side, 1.62f, 0.0f),
                    Vector3(0.0f, 0.0f, -20.0f * side));
     }
     if (level >= 2) b.BackSpikes(level == 2 ? 2 : 4, 1.35f, -0.3f, 0.5f, 0.25f);
@@ -112,32 +141,32 @@ void BuildMelee(Builder& b, int level) {
 
 // A hooded caster: a long robe, a pointed hood with eyes glowing inside, a staff with an orb in the right hand.
 void BuildRange(Builder& b, int level) {
-    b.Part("LegLeft", engine::MakeCapsule(0.09f, 0.7f, 8), 1, Vector3(-0.14f, 0.35f, 0.0f));
-    b.Part("LegRight", engine::MakeCapsule(0.09f, 0.7f, 8), 1, Vector3(0.14f, 0.35f, 0.0f));
-    b.Part("Torso", engine::MakeCone(0.42f, 1.1f, 12), 0, Vector3(0.0f, 0.35f, 0.0f));  // the robe's skirt
-    b.Part("Torso", engine::MakeCapsule(0.24f, 0.8f, 10), 0, Vector3(0.0f, 1.2f, 0.0f));
-    b.Part("Torso", engine::MakeBox({0.5f, 0.08f, 0.36f}), 1, Vector3(0.0f, 0.95f, 0.0f));  // sash
-    b.Part("Head", engine::MakeSphere(0.22f, 12, 6), 1, Vector3(0.0f, 1.7f, 0.0f));
-    b.Part("Head", engine::MakeCone(0.25f, 0.45f + 0.1f * float(level - 1), 10), 0, Vector3(0.0f, 1.78f, -0.03f),
+    b.Part("LegLeft", Capsule(0.09f, 0.7f, 8), 1, Vector3(-0.14f, 0.35f, 0.0f));
+    b.Part("LegRight", Capsule(0.09f, 0.7f, 8), 1, Vector3(0.14f, 0.35f, 0.0f));
+    b.Part("Torso", Cone(0.42f, 1.1f, 12), 0, Vector3(0.0f, 0.35f, 0.0f));  // the robe's skirt
+    b.Part("Torso", Capsule(0.24f, 0.8f, 10), 0, Vector3(0.0f, 1.2f, 0.0f));
+    b.Part("Torso", Box({0.5f, 0.08f, 0.36f}), 1, Vector3(0.0f, 0.95f, 0.0f));  // sash
+    b.Part("Head", Sphere(0.22f, 12, 6), 1, Vector3(0.0f, 1.7f, 0.0f));
+    b.Part("Head", Cone(0.25f, 0.45f + 0.1f * float(level - 1), 10), 0, Vector3(0.0f, 1.78f, -0.03f),
            Vector3(-12.0f, 0.0f, 0.0f));
     b.Eyes(1.71f, 0.19f, 0.07f, 0.04f);
-    b.Part("ArmLeft", engine::MakeCapsule(0.08f, 0.62f, 8), 0, Vector3(-0.33f, 1.2f, 0.0f), Vector3(0, 0, -10.0f));
-    b.Part("ArmRight", engine::MakeCapsule(0.08f, 0.62f, 8), 0, Vector3(0.33f, 1.2f, 0.0f), Vector3(0, 0, 10.0f));
-    GameObject& staff = b.Part("ArmRight", engine::MakePrism(0.035f, 1.7f, 6), 1, Vector3(0.42f, 1.0f, 0.12f));
-    b.Part("Orb", engine::MakeSphere(0.1f + 0.03f * float(level - 1), 10, 5), 2, Vector3(0.0f, 0.9f, 0.0f),
+    b.Part("ArmLeft", Capsule(0.08f, 0.62f, 8), 0, Vector3(-0.33f, 1.2f, 0.0f), Vector3(0, 0, -10.0f));
+    b.Part("ArmRight", Capsule(0.08f, 0.62f, 8), 0, Vector3(0.33f, 1.2f, 0.0f), Vector3(0, 0, 10.0f));
+    GameObject& staff = b.Part("ArmRight", Prism(0.035f, 1.7f, 6), 1, Vector3(0.42f, 1.0f, 0.12f));
+    b.Part("Orb", Sphere(0.1f + 0.03f * float(level - 1), 10, 5), 2, Vector3(0.0f, 0.9f, 0.0f),
            Vector3(0.0f), &staff.transform());
     if (level >= 3) b.BackSpikes(3, 1.45f, -0.22f, 0.35f, 0.2f);
 }
 
 // A squat spiked mound that slams the ground around it.
 void BuildZone(Builder& b, int level) {
-    b.Part("LegLeft", engine::MakeCapsule(0.17f, 0.5f, 8), 1, Vector3(-0.3f, 0.25f, 0.0f));
-    b.Part("LegRight", engine::MakeCapsule(0.17f, 0.5f, 8), 1, Vector3(0.3f, 0.25f, 0.0f));
-    b.Part("Torso", engine::MakeSphere(0.62f, 14, 7), 0, Vector3(0.0f, 0.95f, 0.0f));
-    b.Part("Head", engine::MakeSphere(0.24f, 12, 6), 0, Vector3(0.0f, 1.55f, 0.22f));
+    b.Part("LegLeft", Capsule(0.17f, 0.5f, 8), 1, Vector3(-0.3f, 0.25f, 0.0f));
+    b.Part("LegRight", Capsule(0.17f, 0.5f, 8), 1, Vector3(0.3f, 0.25f, 0.0f));
+    b.Part("Torso", Sphere(0.62f, 14, 7), 0, Vector3(0.0f, 0.95f, 0.0f));
+    b.Part("Head", Sphere(0.24f, 12, 6), 0, Vector3(0.0f, 1.55f, 0.22f));
     b.Eyes(1.6f, 0.44f, 0.09f, 0.05f);
-    b.Part("ArmLeft", engine::MakeCapsule(0.14f, 0.6f, 8), 1, Vector3(-0.68f, 0.9f, 0.0f), Vector3(0, 0, -15.0f));
-    b.Part("ArmRight", engine::MakeCapsule(0.14f, 0.6f, 8), 1, Vector3(0.68f, 0.9f, 0.0f), Vector3(0, 0, 15.0f));
+    b.Part("ArmLeft", Capsule(0.14f, 0.6f, 8), 1, Vector3(-0.68f, 0.9f, 0.0f), Vector3(0, 0, -15.0f));
+    b.Part("ArmRight", Capsule(0.14f, 0.6f, 8), 1, Vector3(0.68f, 0.9f, 0.0f), Vector3(0, 0, 15.0f));
     b.BackSpikes(2 + level, 1.3f, -0.35f, 0.7f, 0.22f + 0.05f * float(level));
 }
 

@@ -50,7 +50,8 @@ private:
     struct Passes;
     GlRenderer();
     /// Draws the world as `camera` sees it into the bound framebuffer of `width` × `height` pixels.
-    void DrawWorld(const Camera& camera, int width, int height, bool clearColor);
+    /// `underInterface`: the screen's world, hidden where the interface's opaque panels will be.
+    void DrawWorld(const Camera& camera, int width, int height, bool clearColor, bool underInterface);
 
     std::unique_ptr<Passes> m_impl;
     gl::FrameCounters m_counters;

@@ -3,6 +3,7 @@
 // and the framebuffers that cameras with a RenderTexture draw into (whose colour texture is what an image with
 // that sprite shows).
 
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 
 #include <epoxy/gl.h>
@@ -37,6 +38,10 @@ public:
     GLuint white() const { return m_white; }
     /// The texture that shows `sprite`: a render texture's picture, else the sprite's pixels.
     GLuint Find(const SpritePtr& sprite);
+    /// How far in from each edge a sprite's picture is wholly opaque, as fractions of its width and height (the
+    /// same number of pixels on every side, as round corners give it); negative when its middle is not opaque.
+    /// Known once `Find` has made its texture.
+    Vector2 OpaqueInset(const SpritePtr& sprite) const;
     /// The framebuffer `target`'s camera draws into, made (or remade at a new size) when needed; nullptr when it
     /// cannot be made.
     const Target* TargetFor(const RenderTexture& target);
@@ -48,6 +53,7 @@ private:
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
         GLuint texture = 0;
+        Vector2 opaqueInset{-1.0f};
     };
     static void Release(Target& target);
 
