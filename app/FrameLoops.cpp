@@ -23,6 +23,9 @@
 namespace app {
 namespace {
 
+// Frames a second drawn while the window is in the background and the game paused.
+constexpr int kBackgroundFrameRate = 10;
+
 // `--stats`: one line a second of wall time for the second just gone, and one at exit for the whole run.
 class StatsPrinter {
 public:
@@ -137,10 +140,13 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
     while (ShouldRun(engine, settings, frames)) {
         pump.Poll();  // this frame's taps and keys, and resizes, before the frame samples them
         if (pump.quitRequested()) break;
-        if (paced && clock.targetFrameRate() != engine::Application::targetFrameRate)
-            clock.SetTargetFrameRate(engine::Application::targetFrameRate);  // the game may change it
+        // A person's game pauses while its window is in the background: frames go on, slowly and without time
+        // passing, so the window still shows the game. The autopilot plays on.
+        const bool paused = paced && !settings.driver && !pump.focused();
+        const int rate = paused ? kBackgroundFrameRate : engine::Application::targetFrameRate;
+        if (paced && clock.targetFrameRate() != rate) clock.SetTargetFrameRate(rate);  // the game may change it too
         const float measured = clock.BeginFrame();
-        engine.RunFrame(settings.fixedFrameTime ? settings.frameTime : measured);
+        engine.RunFrame(paused ? 0.0f : settings.fixedFrameTime ? settings.frameTime : measured);
         ++frames;
         if (settings.screenshotFile && frames == settings.screenshotFrame) {
             int width = 0, height = 0;
