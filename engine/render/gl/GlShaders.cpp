@@ -122,8 +122,14 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec2 vCorner;
 out vec4 vColor;
+// An octagon just round the spot's circle rather than a square: the corners a square adds are blended for nothing,
+// and on a software renderer particles cost what they cover. Its corners in strip order (zig-zag across).
+const float kOut = 1.0824;  // 1 / cos(22.5 degrees): the octagon's corners, so that its sides touch the circle
+const vec2 kOctagon[8] = vec2[8](vec2(-0.3827, -0.9239), vec2(0.3827, -0.9239), vec2(-0.9239, -0.3827),
+                                 vec2(0.9239, -0.3827), vec2(-0.9239, 0.3827), vec2(0.9239, 0.3827),
+                                 vec2(-0.3827, 0.9239), vec2(0.3827, 0.9239));
 void main() {
-    vec2 c = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+    vec2 c = kOctagon[gl_VertexID] * kOut;
     vec3 world = iPositionSize.xyz + (c.x * uRight + c.y * uUp) * (0.5 * iPositionSize.w);
     gl_Position = uViewProjection * vec4(world, 1.0);
     vCorner = c;
