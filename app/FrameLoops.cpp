@@ -132,6 +132,13 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
     // A screenshot is made as fast as frames can be drawn; anything a person watches is paced.
     const bool paced = !settings.screenshotFile;
     engine::FrameClock clock(paced ? engine::Application::targetFrameRate : 0);
+    // A frame is shown when the next one starts drawing: its update then runs while the GL driver is still
+    // drawing this one (a software renderer does so on its own threads), and the two cores share the work.
+    bool pending = false;
+    renderer.SetBeforeDraw([&] {
+        if (pending) window.Present();
+        pending = false;
+    });
     StatsPrinter stats(settings.stats);
     std::vector<uint8_t> pixels;
     int exitCode = 0;
@@ -160,7 +167,7 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
             }
             shot = true;
         }
-        window.Present();
+        pending = true;
         if (settings.stats) {
             const engine::gl::FrameCounters& c = renderer.counters();
             stats.drawn = fmt::format("; last frame: {} draw calls, {} meshes, {} particles, {} shadows, {} widgets",
@@ -171,6 +178,8 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
         if (shot) break;
         if (paced) clock.WaitForNextFrame();
     }
+    if (pending) window.Present();
+    renderer.SetBeforeDraw(nullptr);
     if (settings.screenshotFile && !shot) {
         engine::Log::Error("hero-arena: the run ended after {0} frames, before frame {1} of --screenshot", frames,
                            settings.screenshotFrame);

@@ -80,6 +80,7 @@ Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const GlRendererDef& def)
 }
 
 void GlRenderer::Draw(Scene& scene) {
+    if (m_beforeDraw) m_beforeDraw();
     ++m_frame;
     m_counters = {};
     Passes& p = *m_impl;
@@ -115,6 +116,7 @@ void GlRenderer::Draw(Scene& scene) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     p.ui.Draw(m_counters);
+    glFlush();  // start drawing now; the frame is handed over when the next one begins
 
     if (m_frame % kSweepEveryFrames == 0) {
         p.meshes.Sweep();
