@@ -215,8 +215,8 @@ engine::Template FountainTemplate() {
         water.loop = true;
         water.playOnAwake = true;
         water.duration = 2.0f;
-        water.rateOverTime = 380.0f;  // what a software renderer draws in a frame's time, with the rest
-        water.maxParticles = 850;
+        water.rateOverTime = 500.0f;
+        water.maxParticles = 1100;
         water.startLifetime = {1.8f, 2.2f};
         water.startSpeed = {5.5f, 7.0f};
         water.startSize = {0.12f, 0.22f};
@@ -239,13 +239,13 @@ engine::Template FireTemplate() {
         auto& flames = root.AddComponent<engine::ParticleSystem>();
         flames.loop = true;
         flames.playOnAwake = true;
-        flames.rateOverTime = 260.0f;  // the largest spots of the scene: fewer, each a little larger
-        flames.maxParticles = 560;
+        flames.rateOverTime = 380.0f;
+        flames.maxParticles = 800;
         flames.shape = engine::ParticleShape::Sphere;
         flames.shapeRadius = 0.45f;
         flames.startLifetime = {1.0f, 1.8f};
         flames.startSpeed = {0.2f, 0.7f};
-        flames.startSize = {0.5f, 0.72f};
+        flames.startSize = {0.45f, 0.7f};
         flames.endSize = 0.3f;
         flames.startColor = {1.0f, 0.78f, 0.25f, 0.85f};
         flames.endColor = {0.9f, 0.25f, 0.15f, 0.0f};
