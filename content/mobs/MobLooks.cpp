@@ -174,8 +174,8 @@ engine::PoseSet BuildPoses(MobLook look) {
     engine::PoseSet poses;
     poses.joints = {
         {"Figure", -1, {0, 0, 0}, {}},
-        {"Spine", kFigure, {0, 0.75f, 0}, {"Torso", "Head"}},
-        {"Head", kSpine, {0, 1.45f, 0}, {}},  // the head is part of the spine: brutes have no neck to speak of
+        {"Spine", kFigure, {0, 0.75f, 0}, {"Torso"}},
+        {"Head", kSpine, {0, 1.45f, 0}, {"Head"}},
         {"ArmLeft", kSpine, {-0.5f, 1.45f, 0}, {"ArmLeft"}},
         {"ArmRight", kSpine, {0.5f, 1.45f, 0}, {"ArmRight"}},
         {"LegLeft", kFigure, {-0.2f, 0.75f, 0}, {"LegLeft"}},

@@ -77,6 +77,10 @@ FigurePose Mix(const FigurePose& a, const FigurePose& b, float t) {
     return pose;
 }
 
+int PosedFigure::PartsOf(int joint) const {
+    return int(std::count_if(m_bound.begin(), m_bound.end(), [joint](const Bound& b) { return b.joint == joint; }));
+}
+
 void PosedFigure::Start() { m_animator = gameObject().GetComponent<Animator>(); }
 
 void PosedFigure::LateUpdate() { Pose(Time::deltaTime); }

@@ -93,6 +93,8 @@ public:
 
     /// The pose shown last, after blending and layering.
     const FigurePose& pose() const { return m_pose; }
+    /// How many parts `joint` turns (joint 0: the figure itself), once the figure has been posed.
+    int PartsOf(int joint) const;
 
     void Start() override;
     /// After the animator has advanced this frame.

@@ -4,7 +4,9 @@
 #include "content/player/HeroTemplate.h"
 
 #include "content/camera/EffectTemplates.h"
+#include "content/player/HeroPose.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/PosedFigure.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -158,6 +160,27 @@ TEST_F(Hero, TheSetUpShowsTheChosenPiecesAndTheShirtsWeapon) {
     EXPECT_EQ(weapons, (std::vector<std::string>{"BLEACH Weapon Left", "BLEACH Weapon Right"}));
     EXPECT_EQ(h.GetComponent<PlayerAnimatorController>()->animationRun, "NarutoRun");
     EXPECT_EQ(player->GetLife(), 100.0f);
+}
+
+TEST_F(Hero, EachJointTurnsItsBodyPartAndThatPartOfEveryOutfitPiece) {
+    GameObject& h = StartGame(AnimeType::NARUTO, AnimeType::BLEACH, AnimeType::DRAGONBALL);
+    harness.Step(1);
+    const auto& figure = *h.GetComponent<PosedFigure>();
+    struct Case {
+        content::HeroJoint joint;
+        int parts;
+        const char* what;
+    };
+    const Case cases[] = {
+        {content::kHeroFigure, 1, "the model as a whole"},
+        {content::kHeroSpine, 11, "the torso and the ten shirts"},
+        {content::kHeroHead, 11, "the head and the ten head pieces"},
+        {content::kHeroArmLeft, 12, "the arm, the hand and the ten shirts' sleeves"},
+        {content::kHeroArmRight, 12, "the arm, the hand and the ten shirts' sleeves"},
+        {content::kHeroLegLeft, 11, "the leg and the ten trousers' legs"},
+        {content::kHeroLegRight, 11, "the leg and the ten trousers' legs"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(figure.PartsOf(c.joint), c.parts) << c.what;
 }
 
 TEST_F(Hero, UnderTheJoystickItRunsOnTheNavigationSurfaceAndStopsAtItsEdge) {
