@@ -260,6 +260,7 @@ TEST_F(HeroRun, TwoRunsWalkFromTheStartZoneToTheEndPlatformTheFirstWithOneArenaT
         // A walk across the arenas, without fighting: each arena clears as the hero enters it.
         game().mobTemplatesMelee.clear();
         game().mobTemplatesRange.clear();
+        game().mobTemplatesZone.clear();
         level().CreateListMobTemplates();
         const size_t arenas = level().arenas().size();
         if (run == 0) {
