@@ -178,6 +178,15 @@ out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor; }  // vLocal is for the gradient variant only
 )";
 
+const char* const kUiFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
 const char* const kUiGradientFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;

@@ -38,10 +38,14 @@ public:
     GLuint white() const { return m_white; }
     /// The texture that shows `sprite`: a render texture's picture, else the sprite's pixels.
     GLuint Find(const SpritePtr& sprite);
-    /// How far in from each edge a sprite's picture is wholly opaque, as fractions of its width and height (the
-    /// same number of pixels on every side, as round corners give it); negative when its middle is not opaque.
-    /// Known once `Find` has made its texture.
-    Vector2 OpaqueInset(const SpritePtr& sprite) const;
+    /// Where a picture is one opaque colour: from `inset` in from each edge (fractions of its width and height, the
+    /// same number of pixels on every side, as round corners give it) inwards.
+    struct OpaqueMiddle {
+        Vector2 inset{-1.0f};  // negative: the picture has no such middle
+        Color colour{1.0f, 1.0f, 1.0f, 1.0f};
+    };
+    /// The opaque middle of `sprite`'s picture, known once `Find` has made its texture.
+    OpaqueMiddle MiddleOf(const SpritePtr& sprite) const;
     /// The framebuffer `target`'s camera draws into, made (or remade at a new size) when needed; nullptr when it
     /// cannot be made.
     const Target* TargetFor(const RenderTexture& target);
@@ -53,7 +57,7 @@ private:
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
         GLuint texture = 0;
-        Vector2 opaqueInset{-1.0f};
+        OpaqueMiddle middle;
     };
     static void Release(Target& target);
 

@@ -44,6 +44,9 @@ Status UiPass::Init() {
     m_uScreen = m_program.Uniform("uScreen");
     m_uTexture = m_program.Uniform("uTexture");
     m_uDepth = m_program.Uniform("uDepth");
+    if (Status built = m_flatProgram.Build("ui flat", shaders::kUiVertex, shaders::kUiFlatFragment); !built)
+        return built;
+    m_uFlatScreen = m_flatProgram.Uniform("uScreen");
     m_uGradientScreen = m_gradientProgram.Uniform("uScreen");
     m_uGradientTexture = m_gradientProgram.Uniform("uTexture");
     m_gradientUniforms.Locate(m_gradientProgram);
@@ -77,7 +80,8 @@ void UiPass::AddImage(const Image& image, const Matrix4& toScreen, const RectTra
                       int gradient, TextureCache& textures, FrameCounters& counters) {
     const GLuint texture = textures.Find(image.sprite);
     // Worth splitting: a plain opaque image, unturned, whose opaque middle is a sizeable area of the screen.
-    const Vector2 inset = textures.OpaqueInset(image.sprite);
+    const TextureCache::OpaqueMiddle picture = textures.MiddleOf(image.sprite);
+    const Vector2 inset = picture.inset;
     const bool straight = toScreen[0].y == 0.0f && toScreen[1].x == 0.0f;
     const Vector2 middle = r.size * (Vector2(1.0f) - 2.0f * inset) * Vector2(toScreen[0].x, toScreen[1].y);
     if (image.type != ImageType::Simple || gradient >= 0 || shown.a < 1.0f || inset.x < 0.0f || !straight ||
@@ -88,7 +92,8 @@ void UiPass::AddImage(const Image& image, const Matrix4& toScreen, const RectTra
         counters.graphics += added > 0;
         return;
     }
-    // The rim (round corners and edges) blended, as four bands round the middle, then the middle as it is.
+    // The rim (round corners and edges) blended, as four bands round the middle, then the middle in its one colour,
+    // neither blended nor textured: the cheapest pixels a software renderer can fill.
     const Vector2 a = inset, b = Vector2(1.0f) - inset;
     int rim = 0;
     rim += AppendImagePart(m_vertices, toScreen, r.min, r.size, shown, {0.0f, 0.0f}, {1.0f, a.y});
@@ -96,7 +101,8 @@ void UiPass::AddImage(const Image& image, const Matrix4& toScreen, const RectTra
     rim += AppendImagePart(m_vertices, toScreen, r.min, r.size, shown, {0.0f, a.y}, {a.x, b.y});
     rim += AppendImagePart(m_vertices, toScreen, r.min, r.size, shown, {b.x, a.y}, {1.0f, b.y});
     Add(texture, -1, rim);
-    Add(texture, -1, AppendImagePart(m_vertices, toScreen, r.min, r.size, shown, a, b), true);
+    const Color flat{shown.r * picture.colour.r, shown.g * picture.colour.g, shown.b * picture.colour.b, 1.0f};
+    Add(0, -1, AppendImagePart(m_vertices, toScreen, r.min, r.size, flat, a, b), true);
     ++counters.graphics;
 }
 
@@ -179,6 +185,8 @@ void UiPass::Draw(FrameCounters& counters) {
     m_gradientProgram.Use();
     glUniform2f(m_uGradientScreen, screen.x, screen.y);
     glUniform1i(m_uGradientTexture, 0);
+    m_flatProgram.Use();
+    glUniform2f(m_uFlatScreen, screen.x, screen.y);
     m_program.Use();
     glUniform2f(m_uScreen, screen.x, screen.y);
     glUniform1i(m_uTexture, 0);
@@ -186,6 +194,16 @@ void UiPass::Draw(FrameCounters& counters) {
     glBindVertexArray(m_vao);
     int gradientSet = -1;  // the batch whose keys the gradient program holds; -1: the plain program is in use
     for (const Batch& batch : m_batches) {
+        if (batch.opaque) {  // an opaque middle: one colour, neither textured nor blended
+            m_flatProgram.Use();
+            glDisable(GL_BLEND);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+            glEnable(GL_BLEND);
+            m_program.Use();
+            gradientSet = -1;
+            ++counters.drawCalls;
+            continue;
+        }
         if (batch.gradient != gradientSet) {
             if (batch.gradient < 0) {
                 m_program.Use();
@@ -196,10 +214,8 @@ void UiPass::Draw(FrameCounters& counters) {
             }
             gradientSet = batch.gradient;
         }
-        if (batch.opaque) glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-        if (batch.opaque) glEnable(GL_BLEND);
         ++counters.drawCalls;
     }
     glBindVertexArray(0);

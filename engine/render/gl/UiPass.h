@@ -1,9 +1,10 @@
 #pragma once
 // UiPass: the canvases over the finished picture, in draw order: each root canvas's images and texts back to
 // front. Quads that share a texture and need no gradient go out in one draw; an image with a gradient material
-// is a draw of its own (its keys are uniforms). An opaque image (its colour, and its picture inside round corners)
-// has its middle drawn without blending, and that middle hides the world behind it: before the world is drawn it
-// is written to depth at the near plane, so the world's pixels there are never shaded.
+// is a draw of its own (its keys are uniforms). An opaque image (its colour, and its picture one colour inside
+// round corners) has its middle drawn flat, without texture or blending, and that middle hides the world behind
+// it: before the world is drawn it is written to depth at the near plane, so the world's pixels there are never
+// shaded.
 
 #include "engine/render/gl/FrameView.h"
 #include "engine/render/gl/GlProgram.h"
@@ -53,6 +54,8 @@ private:
 
     GlProgram m_program;
     GlProgram m_gradientProgram;
+    GlProgram m_flatProgram;  // opaque middles: their colour alone
+    GLint m_uFlatScreen = -1;
     GLint m_uScreen = -1, m_uTexture = -1, m_uDepth = -1;
     GLint m_uGradientScreen = -1, m_uGradientTexture = -1;
     GradientUniforms m_gradientUniforms;
