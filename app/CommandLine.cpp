@@ -127,6 +127,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         pilot->remove_excludes(screenshot);
         screenshot->remove_excludes(pilot);
     }
+    autopilot::AddStartingProgressOptions(cli, o.autopilot.start, "--autopilot");
     bool easingTable = false;
     cli.add_flag("--easing-table", easingTable,
                  "Print every easing function at x = 0, 0.01, ..., 1 as CSV (function,x,value), then exit");

@@ -1,6 +1,7 @@
 #include "content/mobs/MobTemplates.h"
 
 #include "content/mobs/MobLooks.h"
+#include "content/mobs/MobFeedback.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -95,6 +96,7 @@ engine::Template MeleeMob(const MobsSettings& s, int level, const engine::Animat
     return engine::Template("MobMelee" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedMelee, animator);
         AddMobLook(root, s, MobLook::melee, level);
+        AddMobFeedback(root);
         root.AddComponent<MobMoveToPlayer>().frequencyRefresh = s.frequencyRefreshMelee;
         auto& attack = AddAttack<MeleeFix>(root, &MobCombatController::isMeleeAttack, s.freqenceAttackMelee);
         root.GetComponent<MobCombatController>()->distanceAttack = s.distanceAttackMelee;
@@ -106,6 +108,7 @@ engine::Template RangeMob(const MobsSettings& s, int level, const engine::Animat
     return engine::Template("MobRange" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedRange, animator);
         AddMobLook(root, s, MobLook::range, level);
+        AddMobFeedback(root);
         root.AddComponent<MobMoveAwayFromPlayer>().distanceFromPlayer = s.distanceFromPlayerRange;
         auto& attack = AddAttack<RangeSingleMob>(root, &MobCombatController::isRangeAttack, s.freqenceAttackRange);
         attack.delayAttack = s.delayAttackRange;
@@ -117,6 +120,7 @@ engine::Template ZoneMob(const MobsSettings& s, int level, const engine::Animato
     return engine::Template("MobZone" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedZone, animator);
         AddMobLook(root, s, MobLook::zone, level);
+        AddMobFeedback(root);
         root.AddComponent<MobMoveToRandom>().frequencyRefresh = s.frequencyRefreshZone;
         // A zone where the hero stood: a warning first, hurting only after a further delay, so it can be dodged.
         auto& attack = AddAttack<ZoneFixMob>(root, &MobCombatController::isZoneAttack, s.freqenceAttackZone);

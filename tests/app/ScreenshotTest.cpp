@@ -161,18 +161,18 @@ TEST_F(Screenshots, TheShowcaseIsDrawnWithItsObjectsAndLabelsWhereTheyStand) {
     EXPECT_LT(whiteBelow, 20);
 }
 
-// The autopilot's first fight, which at seed 1 is under way at frame 150: the hero and two melee mobs close by.
+// The autopilot's first fight from player level 9, under way at frame 160 with seed 1: the hero and several mobs.
 TEST_F(Screenshots, AnArenaFightShowsTheHeroWhereItStandsAndTheMobsWithTheirLifeBars) {
     std::string output;
     const PngPicture shot =
-        ShootWith("fight.png", "--autopilot --seed 1 --at-frame 150 --log-level info", &output);
+        ShootWith("fight.png", "--autopilot --player-level 9 --seed 1 --at-frame 160 --log-level info", &output);
     ASSERT_EQ(shot.width, 540);
     EXPECT_GT(ColourCount(shot), 200u) << "not one flat colour, nor a handful (flat-shaded pieces: a few hundred)";
     const std::vector<Standing> standing = WhereCharactersStand(output);
     const auto hero = std::find_if(standing.begin(), standing.end(), [](const Standing& s) { return s.tag == "Player"; });
     ASSERT_NE(hero, standing.end()) << output;
     const auto mobs = std::count_if(standing.begin(), standing.end(), [](const Standing& s) { return s.tag == "Mob"; });
-    EXPECT_GE(mobs, 1) << "a fight has mobs:\n" << output;
+    EXPECT_GE(mobs, 2) << "a fight has mobs:\n" << output;
 
     // The hero's outfit between its feet and its head.
     int orange = 0;
@@ -181,27 +181,30 @@ TEST_F(Screenshots, AnArenaFightShowsTheHeroWhereItStandsAndTheMobsWithTheirLife
             if (x >= 0 && x < shot.width && y >= 0 && y < shot.height) orange += HeroOrange(shot.At(x, y));
     EXPECT_GT(orange, 150) << "hero's pixels around " << hero->x << ", " << hero->y;
 
-#if __has_include("content/ui/Widgets.h")
-    // Each mob's life bar floats over its head: a flat run of the bar's colour (an interface fill, unshaded,
-    // unlike anything lit in the arena) just above the mob.
+    // A mob's life bar floats over its head: a row of the bar's dark track and red fill (interface colours,
+    // unshaded, unlike anything lit in the arena), at least some of it red. Checked for the mobs whose bar lies
+    // well inside the picture, below the top bar of the interface.
+    const auto track = [](const uint8_t* p) { return p[0] < 45 && p[1] < 45 && p[2] < 55; };
+    const auto fill = [](const uint8_t* p) { return p[0] > 190 && p[1] < 100 && p[2] < 100; };
+    int checked = 0;
     for (const Standing& mob : standing) {
-        if (mob.tag != "Mob") continue;
-        int longest = 0;
-        for (int y = mob.topY - 10; y <= mob.topY + 80 && y < shot.height; ++y) {
-            int run = 0;
-            for (int x = std::max(mob.topX - 80, 1); x <= mob.topX + 80 && x < shot.width; ++x) {
+        if (mob.tag != "Mob" || mob.topY + 40 > shot.height - 110 || mob.topX < 50 || mob.topX > shot.width - 50)
+            continue;
+        ++checked;
+        bool found = false;
+        for (int y = std::max(mob.topY, 0); y <= std::min(mob.topY + 90, shot.height - 1) && !found; ++y) {
+            int run = 0, red = 0;
+            for (int x = std::max(mob.topX - 90, 0); x <= std::min(mob.topX + 90, shot.width - 1) && !found; ++x) {
                 const uint8_t* p = shot.At(x, y);
-                const uint8_t* q = shot.At(x - 1, y);
-                const bool same = std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) <= 3;
-                run = same && p[0] > 150 && p[1] < 110 && p[2] < 110 ? run + 1 : 0;
-                longest = std::max(longest, run);
+                const bool bar = track(p) || fill(p);
+                run = bar ? run + 1 : 0;
+                red = bar ? red + fill(p) : 0;
+                found = run >= 40 && red >= 2;
             }
         }
-        EXPECT_GE(longest, 25) << mob.name << "'s life bar over " << mob.topX << ", " << mob.topY;
+        EXPECT_TRUE(found) << mob.name << "'s life bar over " << mob.topX << ", " << mob.topY;
     }
-#else
-    GTEST_SKIP() << "the mobs' life bars are not in this build yet (content/ui/Widgets.h); the rest was checked";
-#endif
+    EXPECT_GE(checked, 1) << "no mob well inside the picture:\n" << output;
 }
 
 TEST_F(Screenshots, TheSameSeedGivesTheSamePicture) {
