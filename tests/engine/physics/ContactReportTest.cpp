@@ -1,6 +1,7 @@
 // Contact reports: when triggers and collisions report, to whom, and in what order.
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace physics_test {
@@ -243,6 +244,46 @@ TEST(PhysicsWorldStart, WorldCreatedAfterTheSceneTakesInItsEnabledColliders) {
 
     EXPECT_EQ(zoneLog.what(), Strings{"TriggerEnter Hero"});
     EXPECT_EQ(world.bodyCount(), 1u);
+}
+
+TEST_F(PhysicsTest, LayersToldToIgnoreEachOtherNeverMeetWhileEveryOtherPairStillReports) {
+    constexpr int kAttack = 9, kCrowd = 8;
+    Physics::IgnoreLayerCollision(kAttack, kCrowd);
+    GameObject& zone = Make("Zone", Vector3(0.0f));
+    zone.layer = kAttack;
+    AddBox(zone, Vector3(1.0f), true);
+    auto& log = zone.AddComponent<ContactLog>();
+    auto addProbe = [&](const char* name, int layer) -> GameObject& {
+        GameObject& probe = Make(name, Vector3(0.0f));
+        probe.layer = layer;
+        AddBox(probe, Vector3(0.5f));
+        AddBody(probe, true);
+        return probe;
+    };
+    GameObject& crowd = addProbe("Crowd", kCrowd);
+    addProbe("Hero", 0);
+    // What the zone heard on the next step alone.
+    auto next = [&] {
+        log.entries.clear();
+        Step(1);
+        Strings heard = log.what();
+        std::sort(heard.begin(), heard.end());
+        return heard;
+    };
+
+    EXPECT_EQ(next(), (Strings{"TriggerEnter Hero"})) << "the ignored pair is not even a pair";
+    EXPECT_EQ(next(), (Strings{"TriggerStay Hero"}));
+    Physics::IgnoreLayerCollision(kAttack, kCrowd, false);
+    EXPECT_EQ(next(), (Strings{"TriggerEnter Crowd", "TriggerStay Hero"})) << "meeting again begins with an enter";
+    EXPECT_EQ(next(), (Strings{"TriggerStay Crowd", "TriggerStay Hero"}));
+    Physics::IgnoreLayerCollision(kAttack, kCrowd);
+    EXPECT_EQ(next(), (Strings{"TriggerExit Crowd", "TriggerStay Hero"})) << "ignored while touching: it exits";
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kCrowd, kAttack)) << "the table is symmetric";
+    crowd.layer = 0;
+    EXPECT_EQ(next(), (Strings{"TriggerEnter Crowd", "TriggerStay Hero"})) << "moved to a layer that meets";
+    zone.layer = kCrowd;
+    crowd.layer = kAttack;
+    EXPECT_EQ(next(), (Strings{"TriggerExit Crowd", "TriggerStay Hero"})) << "either side's layer counts";
 }
 
 }  // namespace
