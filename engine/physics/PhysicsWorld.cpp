@@ -113,6 +113,60 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
+// Bullet's broadphase, with one change of who looks for whom. By default every object whose bounds moved looks
+// for what it now overlaps, at once; a crowd of mobs (colliders without a body) walking shoulder to shoulder then
+// spends most of the physics' time finding one another, only for PairFilter to drop every such pair. Here only
+// objects that move with a body look, and they look on every step, moved or not, so that a collider walking into
+// a body standing still is still found in the step it arrives. Pairs that drift apart are dropped by Bullet's own
+// clean-up as before.
+class Broadphase final : public btDbvtBroadphase {
+public:
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int group, int mask, btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy =
+            btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
+        if (MovesWithBody(proxy)) m_bodyProxies.push_back(static_cast<btDbvtProxy*>(proxy));
+        return proxy;
+    }
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        std::erase(m_bodyProxies, static_cast<btDbvtProxy*>(proxy));
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    }
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        // Re-filed in the tree all the same; only the look for new pairs waits for the bodies' turn.
+        const bool deferred = m_deferedcollide;
+        if (!MovesWithBody(proxy)) m_deferedcollide = true;
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        m_deferedcollide = deferred;
+    }
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override {
+        struct Look final : btDbvt::ICollide {
+            btOverlappingPairCache* pairs;
+            btDbvtProxy* self;
+            void Process(const btDbvtNode* leaf) override {
+                auto* other = static_cast<btDbvtProxy*>(leaf->data);
+                if (other != self) pairs->addOverlappingPair(self, other);  // the filter has its say here
+            }
+        } look;
+        look.pairs = m_paircache;
+        for (btDbvtProxy* proxy : m_bodyProxies) {
+            look.self = proxy;
+            m_sets[0].collideTV(m_sets[0].m_root, proxy->leaf->volume, look);
+            m_sets[1].collideTV(m_sets[1].m_root, proxy->leaf->volume, look);
+        }
+        btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    }
+
+private:
+    static bool MovesWithBody(const btBroadphaseProxy* proxy) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* tag = object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+        return tag && tag->bodySerial != 0;
+    }
+    std::vector<btDbvtProxy*> m_bodyProxies;
+};
+
 struct PhysicsWorldImpl {
     PhysicsWorldImpl() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -147,7 +201,7 @@ struct PhysicsWorldImpl {
     PairFilter filter;  // before the world: it must outlive it
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     Vector3 gravity{0.0f};

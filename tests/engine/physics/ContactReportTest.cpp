@@ -286,5 +286,43 @@ TEST_F(PhysicsTest, LayersToldToIgnoreEachOtherNeverMeetWhileEveryOtherPairStill
     EXPECT_EQ(next(), (Strings{"TriggerExit Crowd", "TriggerStay Hero"})) << "either side's layer counts";
 }
 
+TEST_F(PhysicsTest, CollidersWithoutABodyWalkingIntoBodiesAtRestAreFoundInTheStepTheyArrive) {
+    // The colliders without a body do not look for pairs themselves; the bodies look for them on every step. A
+    // crowd walking into a hero standing still, and a crowd walking past one another, must both come out right.
+    GameObject& hero = Make("Hero", Vector3(0.0f));
+    AddBox(hero, Vector3(1.0f));
+    AddBody(hero, true);
+    auto& heroLog = hero.AddComponent<ContactLog>();
+    GameObject& volume = Make("Volume", Vector3(0.0f, 0.0f, 10.0f));
+    AddBox(volume, Vector3(1.0f), true);
+    AddBody(volume, true);
+    auto& volumeLog = volume.AddComponent<ContactLog>();
+    GameObject& walker = Make("Walker", Vector3(-3.0f, 0.0f, 0.0f));
+    AddBox(walker, Vector3(1.0f));
+    auto& walk = walker.AddComponent<Mover>();
+    walk.velocity = Vector3(5.0f, 0.0f, 0.0f);  // 0.1 units a step
+    auto& walkerLog = walker.AddComponent<ContactLog>();
+    GameObject& passer = Make("Passer", Vector3(3.0f, 0.0f, 0.0f));
+    AddBox(passer, Vector3(1.0f));
+    passer.AddComponent<Mover>().velocity = Vector3(-5.0f, 0.0f, 0.0f);
+    Step(60);  // both cross the hero and each other; the volume stands apart until a walker is dropped on it
+
+    ASSERT_FALSE(heroLog.entries.empty());
+    EXPECT_EQ(heroLog.Count("CollisionEnter Walker"), 1);
+    EXPECT_EQ(heroLog.Count("CollisionExit Walker"), 1);
+    EXPECT_EQ(heroLog.Count("CollisionEnter Passer"), 1);
+    // Touching from |x| <= 1 (the boxes are one unit wide): the walker reaches x = -1 after 20 steps.
+    EXPECT_NEAR(double(heroLog.entries.front().step), 20.0, 1.0);
+    for (const auto& entry : walkerLog.entries) EXPECT_EQ(entry.what.find("Passer"), std::string::npos);
+
+    walk.velocity = Vector3(0.0f);
+    walker.transform().SetPosition(Vector3(0.0f, 0.0f, 10.0f));
+    const int dropped = StepIndex() + 1;
+    Step(2);
+    ASSERT_FALSE(volumeLog.entries.empty()) << "a collider put onto a body at rest is found";
+    EXPECT_EQ(volumeLog.entries.front().what, "TriggerEnter Walker");
+    EXPECT_EQ(volumeLog.entries.front().step, dropped);
+}
+
 }  // namespace
 }  // namespace physics_test
