@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/input/Input.h"
+#include "game/audio/GameSounds.h"
 #include "game/lab/LabManager.h"
 #include "game/ui/UILabManager.h"
 #include "game/ui/UIManager.h"
@@ -144,6 +145,7 @@ void ClothSelectionHandler::SnapItems() {
     if (glm::length(target - moved) <= kSnapDistance) {
         m_needToSnap = false;
         engine::Haptics::MediumImpact();
+        GameSounds::StripSnap();
         SelectCurrentItem();
     }
 }
@@ -230,6 +232,7 @@ void ClothSelectionHandler::NextClothType() {
     InitClothesNumber();
     SelectCurrentItem();
     engine::Haptics::MediumImpact();
+    GameSounds::StripConfirm();
 }
 
 void ClothSelectionHandler::InitClothesNumber() {

@@ -5,7 +5,11 @@
 // the theme and bursts its effect, and the pants end the selection.
 #include "tests/game/lab/LabFixture.h"
 
+#include "engine/audio/RecordingAudio.h"
 #include "engine/core/Log.h"
+#include "game/audio/GameSounds.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +221,27 @@ TEST_F(Strip, ConfirmingAnnouncesTheThemeBurstsItsEffectShowsTheNextRowAndThePan
     EXPECT_EQ(ChangeClotheLines(), lines) << "nothing is selected any more";
     EXPECT_FLOAT_EQ(StripX(), 0.0f) << "input is ignored";
     EXPECT_EQ(endSelections, 1);
+}
+
+TEST_F(Strip, ASnapAndAConfirmAreHeard) {
+    engine::RecordingAudio spy;
+    engine::Audio::SetEnabled(true);
+    SoundTable table;
+    table.Set(SoundCue::StripSnap, AnimeType::EMPTY, engine::SoundId(1));
+    table.Set(SoundCue::StripConfirm, AnimeType::EMPTY, engine::SoundId(2));
+    GameSounds::Install(table);
+    BuildLab();
+    harness.Step(1);
+    PutStripAt(-1.4f * kOffset);
+    Tap();
+    Settle();
+    const std::vector<engine::SoundId> snapped = spy.Effects();
+    handler->NextClothType();
+    std::vector<engine::SoundId> played = spy.Effects();
+    GameSounds::Uninstall();
+    EXPECT_EQ(std::count(snapped.begin(), snapped.end(), engine::SoundId(1)), 1) << "the strip settling on a piece";
+    ASSERT_EQ(played.size(), snapped.size() + 1);
+    EXPECT_EQ(played.back(), engine::SoundId(2)) << "the confirm";
 }
 
 TEST_F(Strip, AConfirmBeforeTheNewRowsFirstDressingDoesNotConfirmThatRow) {
