@@ -1,0 +1,218 @@
+// The game as a careless or hostile hand meets it: random pointer and keyboard input through the input layer,
+// in an order no finger makes (presses without releases, releases without presses, jumps across and off the
+// screen, every key, held keys), for 100,000 frames over many runs at several player levels. The game must never
+// crash, never leave the hero off its navigation surface, and never keep the controls frozen for good: a crate's
+// hold ends when its continue key comes, as it does by chance here.
+#include "content/Scenes.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/UISystem.h"
+#include "game/arena/PlatformEndAnimation.h"
+#include "game/arena/ZoneDetector.h"
+#include "game/flow/Constants.h"
+#include "game/arena/Arena.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/player/PlayerMovement.h"
+#include "tests/game/flow/LevelFixture.h"
+#include "tests/support/Harness.h"
+#include "utility/core/ClockRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+
+namespace {
+
+using engine::Key;
+using engine::Vector2;
+using engine::Vector3;
+
+// A hand with no plan: each frame it may press, drag, jump, release, or press and release keys, drawn from its
+// own generator. Half of its drags lean the way `lean` says (towards the goal of the run, in screen terms), so
+// that the runs reach arenas and fights and not only the start zone.
+class HostileHand final : public engine::InputSource {
+public:
+    explicit HostileHand(uint32_t seed) : m_random(seed) {}
+    std::function<std::optional<Vector2>()> lean;
+
+    void Collect(int, std::vector<engine::InputEvent>& events) override {
+        const float w = float(engine::Screen::width), h = float(engine::Screen::height);
+        auto anywhere = [&] { return Vector2(Uniform(-40.0f, w + 40.0f), Uniform(-40.0f, h + 40.0f)); };
+        if (Chance(0.003)) events.push_back(engine::InputEvent::PointerUp(anywhere()));  // released, never pressed
+        if (!m_bDown) {
+            if (Chance(0.08)) {
+                m_bDown = true;
+                m_press = Chance(0.7) ? Vector2(Uniform(0.0f, w), Uniform(0.0f, h * 0.5f)) : anywhere();
+                m_at = m_press;
+                m_bLeaning = Chance(0.5);
+                events.push_back(engine::InputEvent::PointerDown(m_at));
+            }
+        } else {
+            const std::optional<Vector2> towards = m_bLeaning && lean ? lean() : std::nullopt;
+            if (towards) {
+                m_at = m_press + *towards * 100.0f;
+            } else if (Chance(0.05)) {
+                m_at = anywhere();
+            } else {
+                m_at += Vector2(Uniform(-30.0f, 30.0f), Uniform(-30.0f, 30.0f));
+            }
+            events.push_back(engine::InputEvent::PointerMove(m_at));
+            if (Chance(0.003)) events.push_back(engine::InputEvent::PointerDown(anywhere()));  // a second press
+            if (Chance(towards ? 0.005 : 0.04)) {
+                m_bDown = false;
+                events.push_back(engine::InputEvent::PointerUp(m_at));
+            }
+        }
+        // Keys: the game's own (the crate's C, the debug arrows, confirm and back) often, any key now and then.
+        if (Chance(0.03)) {
+            static constexpr Key kGameKeys[] = {Key::C, Key::Up, Key::Down, Key::Space, Key::Return, Key::Escape};
+            const Key key = Chance(0.5) ? kGameKeys[m_random() % std::size(kGameKeys)]
+                                        : Key(1 + int(m_random() % (engine::kKeyCount - 1)));
+            events.push_back(engine::InputEvent::KeyDown(key));
+            if (Chance(0.7)) events.push_back(engine::InputEvent::KeyUp(key)); else m_held.insert(key);
+        }
+        if (!m_held.empty() && Chance(0.05)) {
+            events.push_back(engine::InputEvent::KeyUp(*m_held.begin()));
+            m_held.erase(m_held.begin());
+        }
+    }
+
+private:
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random) < p; }
+    float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(m_random); }
+
+    std::mt19937 m_random;
+    bool m_bDown = false;
+    bool m_bLeaning = false;
+    Vector2 m_press{0.0f}, m_at{0.0f};
+    std::set<Key> m_held;
+};
+
+// The game as the binary runs it headless (frame time 1/60 s, physics, animation, the interface before the
+// game), from the boot scene, with the hostile hand as the only input.
+struct HostileInput : ::testing::TestWithParam<uint32_t> {
+    test::Harness harness{1.0f / 60.0f};
+    engine::PhysicsWorld physics;
+    engine::AnimationSystem animation;
+    HostileHand hand{GetParam()};
+    engine::InputSystem input{&hand};
+    engine::UISystem ui{&input};
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
+
+    HostileInput() {
+        harness.engine.SetPhysics(&physics);
+        harness.engine.SetAnimation(&animation);
+        harness.engine.SetInput(&ui);
+        engine::Input::Use(&input);
+        engine::Prefs::Use(store.get());
+        engine::Random::InitState(GetParam());
+        PlovanLibrary::Core::ClockRandom::SetSeed(GetParam());
+        content::RegisterScenes(harness.engine.scenes());
+        hand.lean = [this] { return Lean(); };
+    }
+    ~HostileInput() override {
+        engine::Input::Use(nullptr);
+        engine::Prefs::Use(nullptr);
+    }
+
+    static engine::GameObject* Hero() {
+        const engine::Ref<GameManager> game = GameManager::Instance();
+        return game ? game->player.get() : nullptr;
+    }
+    static bool Won(const engine::GameObject& hero) { return hero.GetComponentInParent<PlatformEndAnimation>(); }
+
+    // The screen direction from the hero to the detector the run waits for, if both exist.
+    std::optional<Vector2> Lean() const {
+        const engine::GameObject* hero = Hero();
+        const ZoneDetector* goal = gametest::LevelFixture::ActiveDetector();
+        if (!hero || !goal) return std::nullopt;
+        const Vector3 to = goal->transform().position() - hero->transform().position();
+        const Vector2 flat{to.x, to.z};
+        if (glm::length(flat) < 1e-3f) return std::nullopt;
+        return flat / glm::length(flat);
+    }
+};
+
+// Within a small reach of the hero's surface, by the geometry alone (an agent reads "not on its surface" for a
+// frame or so after a gate re-bakes the surface under it, until it next moves).
+bool OnHeroSurface(const engine::GameObject& hero) {
+    const auto* agent = hero.GetComponent<engine::NavigationAgent>();
+    const Vector3 feet = hero.transform().position() - Vector3(0.0f, agent ? agent->baseOffset : 0.0f, 0.0f);
+    for (const engine::NavigationSurface* surface : engine::NavigationSurface::ActiveSurfaces(engine::NavigationAgentType::Hero))
+        if (const auto point = surface->SamplePosition(feet, Vector3(0.05f, 0.5f, 0.05f));
+            point && glm::length(Vector3(point->position.x - feet.x, 0.0f, point->position.z - feet.z)) < 0.05f)
+            return true;
+    return false;
+}
+
+std::string Describe(const Vector3& v) {
+    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
+
+// 4 × 25,000 frames: 100,000 frames in all, each quarter its own test (and process) with its own seed.
+constexpr int kFrames = 25000;
+// A run is left after this many frames (the hand wanders; most runs would never end) and the next one started,
+// one player level up (1 to 5, then again).
+constexpr int kFramesPerRun = 3000;
+// Longer than any hold of the game itself (a crate panel waits for its key, which comes by chance within
+// seconds): past this, the controls are frozen for good.
+constexpr int kLongestFreeze = 60 * 60;
+
+TEST_P(HostileInput, RandomPointerAndKeysNeverCrashOrStrandTheHeroOrFreezeTheControlsForGood) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
+    int runFrames = 0, runs = 0, frozenFrames = 0, offSurface = 0, fights = 0;
+    bool fought = false;
+    harness.Step(2);  // the boot scene's frame, then the scene "Game" is built
+    for (int frame = 0; frame < kFrames; ++frame) {
+        harness.Step(1);
+        ++runFrames;
+        engine::GameObject* hero = Hero();
+        const PlayerManager* player = PlayerManager::Instance().get();
+        const bool over = hero && (Won(*hero) || (player && player->GetLife() <= 0.0f && runFrames > 10));
+        if (hero && !over) {
+            const auto* agent = hero->GetComponent<engine::NavigationAgent>();
+            if (agent && agent->enabled() && !OnHeroSurface(*hero) && ++offSurface <= 3)
+                ADD_FAILURE() << "the hero is off its surface at " << Describe(hero->transform().position()) << " (run " << runs << ", frame " << runFrames << ")";
+            const auto* movement = hero->GetComponent<PlayerMovement>();
+            frozenFrames = movement && movement->controlsAreFreezed ? frozenFrames + 1 : 0;
+            ASSERT_LT(frozenFrames, kLongestFreeze) << "the controls stayed frozen (run " << runs << ")";
+        }
+        if (!fought && LevelManager::Instance() && LevelManager::Instance()->currentArena &&
+            !LevelManager::Instance()->currentArena->mobs.empty())
+            fought = true;
+        if (over || runFrames >= kFramesPerRun) {
+            fights += fought;
+            fought = false;
+            ++runs;
+            runFrames = 0;
+            frozenFrames = 0;
+            engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, 1 + runs % 5);
+            ASSERT_TRUE(engine::SceneManager::LoadScene(content::kGameScene));
+        }
+    }
+    EXPECT_GE(runs, kFrames / kFramesPerRun);
+    EXPECT_GT(fights, 0) << "the hand never got into a fight";
+    RecordProperty("runs", runs);
+    RecordProperty("fights", fights);
+    for (const std::string& line : harness.log.messages(engine::LogLevel::Error)) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(FourHands, HostileInput, ::testing::Values(11u, 23u, 37u, 53u));
+
+}  // namespace
