@@ -128,6 +128,17 @@ TEST(FreshInstall, PlaysThenReloadsAndTheReportTheSaveAndTheAnalyticsAgreeWithTh
                     runs[i]["sim_seconds"].get<double>(), 1.5);
     }
     EXPECT_EQ(Events(analytics / "attribution.jsonl", "name", {"level_finish"}).size(), runs.size());
+
+    // Wall time and frame costs are read from one clock: the frames' costs add up to no more than the whole
+    // (which also holds the scene loads and the autopilot's own thinking between frames).
+    for (const Session* session : {&first, &reloaded}) {
+        const nlohmann::json& report = session->report;
+        int frames = 0;
+        for (const nlohmann::json& run : report["runs"]) frames += run["frames"].get<int>();
+        const double wallUs = (report["wall_seconds"].get<double>() + 0.05) * 1e6;  // read to a tenth of a second
+        EXPECT_LE(report["frame_cost_us"]["mean"].get<double>() * frames, wallUs) << report.dump();
+        EXPECT_LE(report["frame_cost_us"]["max"].get<double>(), wallUs);
+    }
 }
 
 TEST(FreshInstall, ARunLostOnPurposeReportsLoseAndChangesNoSavedProgress) {
