@@ -165,8 +165,9 @@ std::string Describe(const Vector3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
-// 4 × 25,000 frames: 100,000 frames in all, each quarter its own test (and process) with its own seed.
-constexpr int kFrames = 25000;
+// 8 × 12,500 frames: 100,000 frames in all, each eighth its own test (and process) with its own seed, so that
+// each keeps within its time limit in the sanitizer build.
+constexpr int kFrames = 12500;
 // A run is left after this many frames (the hand wanders; most runs would never end) and the next one started,
 // one player level up (1 to 5, then again).
 constexpr int kFramesPerRun = 3000;
@@ -213,6 +214,6 @@ TEST_P(HostileInput, RandomPointerAndKeysNeverCrashOrStrandTheHeroOrFreezeTheCon
     for (const std::string& line : harness.log.messages(engine::LogLevel::Error)) ADD_FAILURE() << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(FourHands, HostileInput, ::testing::Values(11u, 23u, 37u, 53u));
+INSTANTIATE_TEST_SUITE_P(EightHands, HostileInput, ::testing::Values(11u, 23u, 37u, 53u, 71u, 89u, 97u, 113u));
 
 }  // namespace
