@@ -33,6 +33,7 @@ struct Options {
     std::optional<std::filesystem::path> recordFile;
     std::optional<std::filesystem::path> replayFile;
     std::optional<std::filesystem::path> settingsFile;  // tuning values (default: the shipped settings.toml)
+    std::optional<std::filesystem::path> audioOutFile;  // the run's mixed sound, as a WAV file, in place of the device
     autopilot::AutopilotOptions autopilot;
 };
 

@@ -1,6 +1,7 @@
 #include "app/Runtime.h"
 
 #include "app/FrameLoops.h"
+#include "app/RunAudio.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/SceneView.h"
 #include "content/Scenes.h"
@@ -183,6 +184,14 @@ int Run(const Options& options) {
         input.SetRecorder(&recorder);
     }
 
+    // Sound to a file is an option like the others, checked (the file created) before the window.
+    std::unique_ptr<RunAudio> audio;
+    if (options.audioOutFile) {
+        engine::Result<std::unique_ptr<RunAudio>> toFile = RunAudio::ToFile(*options.audioOutFile);
+        if (!toFile) return Refuse("--audio-out: " + toFile.Message());
+        audio = std::move(*toFile);
+    }
+
     // A window unless told otherwise. Without a display a plain run goes on headless; a screenshot cannot.
     Display display;
     if (!options.headless) {
@@ -218,6 +227,8 @@ int Run(const Options& options) {
     // Rumble where a device offers it; the log backend otherwise.
     std::unique_ptr<engine::SdlHaptics> rumble = headless ? nullptr : engine::SdlHaptics::OpenFirstDevice();
     if (rumble) engine::Haptics::Use(rumble.get());
+    // A windowed run plays through the audio device (none: one line, and the run goes on silent); headless none.
+    if (!audio && !headless) audio = RunAudio::ToDevice();
 
     engine::Engine engine;
     engine::PhysicsWorld physics;
@@ -264,6 +275,12 @@ int Run(const Options& options) {
         const std::optional<std::string> stopped =
             g_stopRequested ? std::optional<std::string>("stopped by a signal") : std::nullopt;
         exitCode = std::max(exitCode, pilot->Finish(stopped));
+    }
+    if (audio) {
+        if (engine::Status written = audio->Finish(); !written) {
+            engine::Log::Error("hero-arena: {0}", written.Message());
+            exitCode = std::max(exitCode, 1);
+        }
     }
     if (engine::Status closed = recorder.Close(); !closed) {
         engine::Log::Error("hero-arena: {0}", closed.Message());

@@ -1,5 +1,6 @@
 #include "content/game/GameScene.h"
 
+#include "content/audio/SoundLibrary.h"
 #include "content/game/BuildAnalytics.h"
 #include "content/game/BuildArena.h"
 #include "content/game/BuildCamera.h"
@@ -25,6 +26,7 @@ void BuildGameScene(engine::Scene& scene, const GameSettings& settings) {
     BuildMobs(build);
     BuildUI(build);  // late: it wires the canvases and the joystick into the managers made above
     BuildAnalytics(build);
+    AddSoundDirector(scene);  // sounds of the level's events, the music of the mode
 }
 
 }  // namespace content

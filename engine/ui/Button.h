@@ -20,6 +20,9 @@ public:
     bool interactable = true;
     /// Raised once per click, after the release, before the frame's updates run.
     Event<> onClick;
+    /// Class-level: raised with the button just before its onClick, for every button (the tap's sound). It
+    /// outlives scene loads, so its subscribers remove themselves.
+    static inline Event<Button&> OnAnyClick;
 
     /// The graphic the tint colours apply to (usually the image beside it); may be empty.
     Ref<Graphic> targetGraphic;

@@ -31,6 +31,7 @@ Button* ButtonOf(GameObject& go) {
 
 void Click(Button& button) {
     try {
+        Button::OnAnyClick.Raise(button);
         button.onClick.Raise();
     } catch (const std::exception& e) {
         Log::Error("UISystem: a click handler of button '{0}' failed: {1}", button.gameObject().name, e.what());

@@ -5,6 +5,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collision.h"
 #include "game/arena/CoinSpawner.h"
+#include "game/audio/GameSounds.h"
 #include "game/combat/DamageCollider.h"
 
 void Box::Start() {
@@ -19,6 +20,7 @@ void Box::BoxDestroy() {
     if (m_broken) return;
     m_broken = true;
     engine::Haptics::MediumImpact();
+    GameSounds::BoxBreak();
     for (engine::ParticleSystem* fx : {fxExplosion.get(), fxPartsExplosion.get()}) {
         if (!fx) continue;
         fx->transform().SetParent(nullptr, true);

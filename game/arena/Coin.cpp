@@ -6,6 +6,7 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/audio/GameSounds.h"
 #include "game/camera/VFXManager.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/DataPlayerManager.h"
@@ -45,6 +46,7 @@ void Coin::Collect() {
     for (auto* renderer : gameObject().GetComponentsInChildren<engine::Renderer>()) renderer->SetEnabled(false);
     engine::Ref<engine::GameObject> fx = StartFxCoin();
     engine::Haptics::MediumImpact();
+    GameSounds::CoinPickUp();
     DelayedCallExtensions::Invoke(
         *this,
         [] {

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/haptics/Haptics.h"
 #include "game/arena/TweenAnimation.h"
+#include "game/audio/GameSounds.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "utility/core/PlovanTools.h"
@@ -42,6 +43,7 @@ engine::Ref<PlayerController> HeroController() {
 void Crate::OpenCrate() {
     if (auto controller = HeroController()) controller->FreezePlayer();
     engine::Haptics::HeavyImpact();
+    GameSounds::CrateOpen();
     // Interface not in this build yet: raise OnCrateOpen of UIManager (the reward screen), and subscribe
     // OnContinueButton to UIManager's OnContinueButton.
     // Until that screen exists nothing calls OnContinueButton, so the open lid lets the hero go: the freeze above
@@ -50,6 +52,7 @@ void Crate::OpenCrate() {
     engine::Ref<Crate> self(*this);
     auto letGo = [self] {
         if (!self) return;
+        GameSounds::CrateReward();
         if (auto controller = HeroController()) controller->UnfreezePlayer();
     };
     if (topPartChest) {

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/arena/PlatformEndAnimation.h"
+#include "game/audio/GameSounds.h"
 #include "game/camera/CameraManager.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
@@ -48,6 +49,7 @@ void ZoneDetector::OnTriggerEnter(engine::Collider& other) {
     }
 
     m_mainCollider->SetEnabled(false);
+    GameSounds::DetectorFired();
     OnDetectTriggerEnter.Raise();
 
     if (m_tArrow) engine::Destroy(m_tArrow->gameObject());

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collider.h"
+#include "game/audio/GameSounds.h"
 #include "game/mobs/MobData.h"
 #include "game/player/PlayerAnimatorController.h"
 #include "game/player/PlayerManager.h"
@@ -67,11 +68,13 @@ void DamageCollider::DamageMob(engine::GameObject& mob) {
         return;
     }
     data->RemoveLife(damage);
+    GameSounds::HeroHit();
     engine::Haptics::MediumImpact();
 }
 
 void DamageCollider::DamagePlayer(engine::GameObject& player) {
     if (const engine::Ref<PlayerManager> manager = PlayerManager::Instance()) manager->RemoveLife(damage);
     engine::Haptics::Failure();
+    GameSounds::PlayerHurt();
     if (auto* facade = player.GetComponent<PlayerAnimatorController>()) facade->SetCharacterHit();
 }

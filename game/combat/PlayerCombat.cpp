@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/haptics/Haptics.h"
+#include "game/audio/GameSounds.h"
 #include "game/combat/PlayerAutoTarget.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerAnimatorController.h"
@@ -115,6 +116,7 @@ engine::Routine PlayerCombat::StartAttack(AttackData _attackData) {
     for (;;) {
         const engine::Ref<CombatAttack> attack = _attackData.isNormalAttack ? self->normalAttack : self->specialAttack;
         if (attack) attack->StartAttack();
+        if (attack) GameSounds::HeroStrike(*attack, _attackData.isNormalAttack);
         const engine::Ref<PlayerVFX> vfx =
             _attackData.isNormalAttack ? self->normalAttackPlayerVFX : self->specialAttackPlayerVFX;
         if (vfx) vfx->ActivateVFX();

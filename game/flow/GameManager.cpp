@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
 #include "game/analytics/PlovanAnalytics.h"
+#include "game/audio/GameSounds.h"
 #include "game/camera/CameraManager.h"
 #include "game/combat/PlayerCombat.h"
 #include "game/flow/LevelManager.h"
@@ -131,12 +132,14 @@ void GameManager::StartGame() {
 
 void GameManager::OnGameOver() {
     // UIManager (interface) not in this build yet: OnGameOver() opens the fail panel, then reports the loss.
+    GameSounds::LevelLost();
     if (auto analytics = PlovanAnalytics::Instance()) analytics->EndLevelEvent(false);
 }
 
 void GameManager::OnGameEnd() {
     // UIManager (interface) not in this build yet: OnGameFinish() opens the win panel, gives the card reward,
     // then reports the win; the experience comes after.
+    GameSounds::LevelWon();
     if (auto analytics = PlovanAnalytics::Instance()) analytics->EndLevelEvent(true);
     if (auto data = DataPlayerManager::Instance()) data->AddPlayerXP(100);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/audio/GameSounds.h"
 #include "game/combat/CombatAttack.h"
 #include "game/flow/GameManager.h"
 #include "game/mobs/MobData.h"
@@ -25,6 +26,7 @@ void MobCombatController::Update() {
 void MobCombatController::LaunchAttack() {
     if (!(isRangeAttack || isZoneAttack || (isMeleeAttack && CheckDistanceAttack()))) return;
     if (m_mobAttack) m_mobAttack->StartAttack();
+    if (m_mobAttack) GameSounds::MobAttack(*m_mobAttack);
     if (m_mobManager) m_mobManager->StartAttack();
     m_timeLastAtack = engine::Time::time;
 }

@@ -50,6 +50,18 @@ TEST_F(OverlappingButtons, TheTopMostButtonTakesATapAndANonInteractableOneLetsNo
     }
 }
 
+TEST_F(OverlappingButtons, EveryClickIsAnnouncedClassWideJustBeforeItsOwnHandlers) {
+    std::vector<std::string> announced;
+    const EventToken token = Button::OnAnyClick.Add([&](Button& button) {
+        announced.push_back(button.gameObject().name + (upperClicks == 0 && lowerClicks == 0 ? " first" : " late"));
+    });
+    script.TapAt(2, {250.0f, 450.0f});
+    script.TapAt(6, {50.0f, 450.0f});  // no button: nothing announced
+    harness.Step(8);
+    Button::OnAnyClick.Remove(token);
+    EXPECT_EQ(announced, (std::vector<std::string>{"Upper first"}));
+}
+
 TEST_F(OverlappingButtons, APressOnOneButtonAndAReleaseOnAnotherClicksNeither) {
     script.DragAt(2, {150.0f, 450.0f}, {350.0f, 450.0f}, 4);  // from the lower button onto the upper one
     script.DragAt(10, {50.0f, 450.0f}, {150.0f, 450.0f}, 2);  // from nothing onto the lower button

@@ -18,39 +18,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/platform/WindowFixture.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/Harness.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-// Counts the C++ allocations made while `g_counting` is set (the renderer's own, not the GL driver's). The address
-// sanitizer replaces these operators itself, so under it nothing is counted and the test that counts skips.
+// Counts the C++ allocations made while `g_counting` is set (the renderer's own, not the GL driver's).
 namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kCountingAllocations = false;
-#else
-constexpr bool kCountingAllocations = true;
-#endif
+using test::g_allocations;
+using test::g_counting;
+using test::kCountingAllocations;
 }  // namespace
-
-#if !defined(__SANITIZE_ADDRESS__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
