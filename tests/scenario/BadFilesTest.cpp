@@ -54,66 +54,94 @@ const BadInput kCases[] = {
      [](const fs::path& f, const fs::path&) {
          return Frames({"--settings", test::WriteBytes(f / "bad.toml", "[[[\n").string()});
      },
-     2, {"bad.toml:1"}},
+     2,
+     {"bad.toml:1"}},
     {"a settings file with a key the game does not have",
      [](const fs::path& f, const fs::path&) {
          return Frames({"--settings", test::WriteBytes(f / "unknown.toml", "[flow]\nnoSuchKey = 3\n").string()});
      },
-     2, {"unknown.toml", "noSuchKey"}},
+     2,
+     {"unknown.toml", "noSuchKey"}},
     {"a settings file with a value of the wrong type",
      [](const fs::path& f, const fs::path&) {
          return Frames({"--settings", test::WriteBytes(f / "type.toml", "[flow]\nisDebugMode = \"yes\"\n").string()});
      },
-     2, {"type.toml", "isDebugMode"}},
+     2,
+     {"type.toml", "isDebugMode"}},
     {"a save that is not a database",
      [](const fs::path&, const fs::path& d) {
          test::WriteBytes(d / "prefs.sqlite", std::string(4096, 'x'));
          return Frames({});
      },
-     0, {"prefs.sqlite is damaged", "moved it to"}},
+     0,
+     {"prefs.sqlite is damaged", "moved it to"}},
     {"a save cut short",
      [](const fs::path&, const fs::path& d) {
          test::WriteBytes(d / "prefs.sqlite", test::ReadBytes(d / "prefs.sqlite").substr(0, 3000));
          return Frames({});
      },
-     0, {"prefs.sqlite is damaged"}},
+     0,
+     {"prefs.sqlite is damaged"}},
     {"a replay that is not a recording",
      [](const fs::path& f, const fs::path&) {
-         return std::vector<std::string>{"--replay", test::WriteBytes(f / "junk.rec", "\x7f" "ELF junk").string()};
+         return std::vector<std::string>{"--replay", test::WriteBytes(f / "junk.rec",
+                                                                      "\x7f"
+                                                                      "ELF junk")
+                                                         .string()};
      },
-     2, {"junk.rec:1", "not an input recording"}},
+     2,
+     {"junk.rec:1", "not an input recording"}},
     {"an empty replay",
      [](const fs::path& f, const fs::path&) {
          return std::vector<std::string>{"--replay", test::WriteBytes(f / "empty.rec", "").string()};
      },
-     2, {"empty.rec", "empty"}},
+     2,
+     {"empty.rec", "empty"}},
     {"a replay cut short",
      [](const fs::path& f, const fs::path&) {
          const std::string cut = std::string(kRecordingHead) + "3 pointer-down 270 240\n4 pointer-mo";
          return std::vector<std::string>{"--replay", test::WriteBytes(f / "cut.rec", cut).string()};
      },
-     2, {"cut.rec:5"}},
+     2,
+     {"cut.rec:5"}},
     {"a replay whose frames go back",
      [](const fs::path& f, const fs::path&) {
          const std::string back = std::string(kRecordingHead) + "10 pointer-down 1 1\n5 pointer-up 1 1\nend 20\n";
          return std::vector<std::string>{"--replay", test::WriteBytes(f / "back.rec", back).string()};
      },
-     2, {"back.rec:5", "frame 5"}},
+     2,
+     {"back.rec:5", "frame 5"}},
     {"a replay with positions that are not numbers",
      [](const fs::path& f, const fs::path&) {
          const std::string nan = std::string(kRecordingHead) + "10 pointer-down nan inf\nend 20\n";
          return std::vector<std::string>{"--replay", test::WriteBytes(f / "nan.rec", nan).string()};
      },
-     2, {"nan.rec:4", "nan"}},
+     2,
+     {"nan.rec:4", "nan"}},
     {"a count of runs that is not a number",
-     [](const fs::path&, const fs::path&) { return std::vector<std::string>{"--autopilot", "--runs", "abc"}; }, 2,
+     [](const fs::path&, const fs::path&) {
+         return std::vector<std::string>{"--autopilot", "--runs", "abc"};
+     },
+     2,
      {"--runs"}},
     {"a negative seed",
-     [](const fs::path&, const fs::path&) { return Frames({"--seed", "-3"}); }, 2, {"--seed"}},
+     [](const fs::path&, const fs::path&) {
+         return Frames({"--seed", "-3"});
+     },
+     2,
+     {"--seed"}},
     {"a frame time of zero",
-     [](const fs::path&, const fs::path&) { return Frames({"--frame-time", "0"}); }, 2, {"--frame-time"}},
+     [](const fs::path&, const fs::path&) {
+         return Frames({"--frame-time", "0"});
+     },
+     2,
+     {"--frame-time"}},
     {"a player level that is not a number",
-     [](const fs::path&, const fs::path&) { return Frames({"--player-level", "x"}); }, 2, {"--player-level"}},
+     [](const fs::path&, const fs::path&) {
+         return Frames({"--player-level", "x"});
+     },
+     2,
+     {"--player-level"}},
 };
 
 void PrintTo(const BadInput& bad, std::ostream* out) { *out << bad.what; }
@@ -125,8 +153,8 @@ TEST_P(BadFiles, GiveAClearMessageACleanExitAndLoseNothingOfTheDataFolder) {
     test::TempFolder folder("hero-bad-input");
     const fs::path data = folder / "data";
     // A data folder as a player has it: a save, a log and the analytics files of one run.
-    const scenario::Finished played = RunGame({"--headless", "--autopilot", "--runs", "1", "--seed", "3",
-                                               "--log-level", "warning", "--data-dir", data.string()});
+    const scenario::Finished played = RunGame({"--headless", "--autopilot", "--runs", "1", "--seed", "3", "--log-level",
+                                               "warning", "--data-dir", data.string()});
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const std::map<fs::path, std::string> saved = Files(data);
     ASSERT_TRUE(saved.count("prefs.sqlite"));

@@ -28,7 +28,8 @@ nlohmann::json ReportOfTheGame(const fs::path& file) {
 
 // `text` with every occurrence of `from` replaced (a run's own folder, in the lines that name it).
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
     return text;
 }
 
@@ -69,8 +70,8 @@ TEST(Determinism, ARecordedRunReplaysToTheSameSaveAndAnalytics) {
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     ASSERT_NE(recorded.output.find("run 0: win"), std::string::npos) << recorded.output;
 
-    const scenario::Finished replayed = RunGame({"--headless", "--replay", recording.string(), "--log-level",
-                                                 "warning", "--data-dir", (folder / "replayed").string()});
+    const scenario::Finished replayed = RunGame({"--headless", "--replay", recording.string(), "--log-level", "warning",
+                                                 "--data-dir", (folder / "replayed").string()});
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     ExpectSameSaveAndAnalytics(folder / "played", folder / "replayed");
 }

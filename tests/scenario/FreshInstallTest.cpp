@@ -29,9 +29,9 @@ struct Session {
 // Plays `runs` runs on `data` (more arguments in `extra`) and reads back the report and the save.
 Session Play(const fs::path& data, int runs, int seed, std::vector<std::string> extra = {}) {
     const fs::path report = data.parent_path() / "report.json";
-    std::vector<std::string> arguments{"--headless", "--autopilot", "--runs", std::to_string(runs), "--seed",
-                                       std::to_string(seed), "--log-level", "warning", "--data-dir", data.string(),
-                                       "--report", report.string()};
+    std::vector<std::string> arguments{"--headless", "--autopilot",        "--runs",      std::to_string(runs),
+                                       "--seed",     std::to_string(seed), "--log-level", "warning",
+                                       "--data-dir", data.string(),        "--report",    report.string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     const scenario::Finished run = RunGame(arguments);
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -108,7 +108,8 @@ TEST(FreshInstall, PlaysThenReloadsAndTheReportTheSaveAndTheAnalyticsAgreeWithTh
     EXPECT_EQ(Int(saved, "PLAYER_COINS"), coins);
     EXPECT_EQ(Int(saved, "DRAGONBALL_CARD"), 1);
     EXPECT_EQ(Int(saved, "firstLevel"), 1);
-    for (const char* piece : {"HEAD_DRAGONBALL", "SHIRT_DRAGONBALL", "PANT_DRAGONBALL"}) EXPECT_EQ(Int(saved, piece), 1);
+    for (const char* piece : {"HEAD_DRAGONBALL", "SHIRT_DRAGONBALL", "PANT_DRAGONBALL"})
+        EXPECT_EQ(Int(saved, piece), 1);
     EXPECT_EQ(Int(saved, "level_progress"), int(runs.size()) + 1);  // the analytics' level counter, one per win
 
     // The analytics: a start and a won finish per run, numbered 1, 2, 3 … by the level counter.

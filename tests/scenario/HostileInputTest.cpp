@@ -3,32 +3,16 @@
 // screen, every key, held keys), for 100,000 frames over many runs at several player levels. The game must never
 // crash, never leave the hero off its navigation surface, and never keep the controls frozen for good: a crate's
 // hold ends when its continue key comes, as it does by chance here.
-#include "content/Scenes.h"
-#include "engine/animation/AnimationSystem.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/navigation/NavigationAgent.h"
-#include "engine/navigation/NavigationSurface.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/UISystem.h"
+#include "game/arena/Arena.h"
 #include "game/arena/PlatformEndAnimation.h"
 #include "game/arena/ZoneDetector.h"
 #include "game/flow/Constants.h"
-#include "game/arena/Arena.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
-#include "tests/game/flow/LevelFixture.h"
-#include "tests/support/Harness.h"
-#include "utility/core/ClockRandom.h"
+#include "tests/scenario/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +69,8 @@ public:
             const Key key = Chance(0.5) ? kGameKeys[m_random() % std::size(kGameKeys)]
                                         : Key(1 + int(m_random() % (engine::kKeyCount - 1)));
             events.push_back(engine::InputEvent::KeyDown(key));
-            if (Chance(0.7)) events.push_back(engine::InputEvent::KeyUp(key)); else m_held.insert(key);
+            if (Chance(0.7)) events.push_back(engine::InputEvent::KeyUp(key));
+            else m_held.insert(key);
         }
         if (!m_held.empty() && Chance(0.05)) {
             events.push_back(engine::InputEvent::KeyUp(*m_held.begin()));
@@ -104,62 +89,23 @@ private:
     std::set<Key> m_held;
 };
 
-// The game as the binary runs it headless (frame time 1/60 s, physics, animation, the interface before the
-// game), from the boot scene, with the hostile hand as the only input.
+// The hostile hand as the game's only input, from the boot scene on.
 struct HostileInput : ::testing::TestWithParam<uint32_t> {
-    test::Harness harness{1.0f / 60.0f};
-    engine::PhysicsWorld physics;
-    engine::AnimationSystem animation;
     HostileHand hand{GetParam()};
-    engine::InputSystem input{&hand};
-    engine::UISystem ui{&input};
-    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
+    scenario::HeadlessGame game{&hand, GetParam()};
+    test::Harness& harness = game.harness;
 
     HostileInput() {
-        harness.engine.SetPhysics(&physics);
-        harness.engine.SetAnimation(&animation);
-        harness.engine.SetInput(&ui);
-        engine::Input::Use(&input);
-        engine::Prefs::Use(store.get());
-        engine::Random::InitState(GetParam());
-        PlovanLibrary::Core::ClockRandom::SetSeed(GetParam());
-        content::RegisterScenes(harness.engine.scenes());
-        hand.lean = [this] { return Lean(); };
+        hand.lean = []() -> std::optional<Vector2> {
+            const engine::GameObject* hero = scenario::HeadlessGame::Hero();
+            const ZoneDetector* goal = scenario::HeadlessGame::ActiveDetector();
+            if (!hero || !goal) return std::nullopt;
+            return scenario::HeadlessGame::GroundDirection(*hero, goal->transform().position());
+        };
     }
-    ~HostileInput() override {
-        engine::Input::Use(nullptr);
-        engine::Prefs::Use(nullptr);
-    }
-
-    static engine::GameObject* Hero() {
-        const engine::Ref<GameManager> game = GameManager::Instance();
-        return game ? game->player.get() : nullptr;
-    }
+    static engine::GameObject* Hero() { return scenario::HeadlessGame::Hero(); }
     static bool Won(const engine::GameObject& hero) { return hero.GetComponentInParent<PlatformEndAnimation>(); }
-
-    // The screen direction from the hero to the detector the run waits for, if both exist.
-    std::optional<Vector2> Lean() const {
-        const engine::GameObject* hero = Hero();
-        const ZoneDetector* goal = gametest::LevelFixture::ActiveDetector();
-        if (!hero || !goal) return std::nullopt;
-        const Vector3 to = goal->transform().position() - hero->transform().position();
-        const Vector2 flat{to.x, to.z};
-        if (glm::length(flat) < 1e-3f) return std::nullopt;
-        return flat / glm::length(flat);
-    }
 };
-
-// Within a small reach of the hero's surface, by the geometry alone (an agent reads "not on its surface" for a
-// frame or so after a gate re-bakes the surface under it, until it next moves).
-bool OnHeroSurface(const engine::GameObject& hero) {
-    const auto* agent = hero.GetComponent<engine::NavigationAgent>();
-    const Vector3 feet = hero.transform().position() - Vector3(0.0f, agent ? agent->baseOffset : 0.0f, 0.0f);
-    for (const engine::NavigationSurface* surface : engine::NavigationSurface::ActiveSurfaces(engine::NavigationAgentType::Hero))
-        if (const auto point = surface->SamplePosition(feet, Vector3(0.05f, 0.5f, 0.05f));
-            point && glm::length(Vector3(point->position.x - feet.x, 0.0f, point->position.z - feet.z)) < 0.05f)
-            return true;
-    return false;
-}
 
 std::string Describe(const Vector3& v) {
     return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
@@ -176,27 +122,26 @@ constexpr int kFramesPerRun = 3000;
 constexpr int kLongestFreeze = 60 * 60;
 
 TEST_P(HostileInput, RandomPointerAndKeysNeverCrashOrStrandTheHeroOrFreezeTheControlsForGood) {
-    ASSERT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
+    game.Boot();
     int runFrames = 0, runs = 0, frozenFrames = 0, offSurface = 0, fights = 0;
     bool fought = false;
-    harness.Step(2);  // the boot scene's frame, then the scene "Game" is built
     for (int frame = 0; frame < kFrames; ++frame) {
         harness.Step(1);
         ++runFrames;
         engine::GameObject* hero = Hero();
-        const PlayerManager* player = PlayerManager::Instance().get();
+        const PlayerManager* player = scenario::HeadlessGame::Find<PlayerManager>();
         const bool over = hero && (Won(*hero) || (player && player->GetLife() <= 0.0f && runFrames > 10));
         if (hero && !over) {
             const auto* agent = hero->GetComponent<engine::NavigationAgent>();
-            if (agent && agent->enabled() && !OnHeroSurface(*hero) && ++offSurface <= 3)
-                ADD_FAILURE() << "the hero is off its surface at " << Describe(hero->transform().position()) << " (run " << runs << ", frame " << runFrames << ")";
+            if (agent && agent->enabled() && !scenario::HeadlessGame::OnHeroSurface(*hero) && ++offSurface <= 3)
+                ADD_FAILURE() << "the hero is off its surface at " << Describe(hero->transform().position()) << " (run "
+                              << runs << ", frame " << runFrames << ")";
             const auto* movement = hero->GetComponent<PlayerMovement>();
             frozenFrames = movement && movement->controlsAreFreezed ? frozenFrames + 1 : 0;
             ASSERT_LT(frozenFrames, kLongestFreeze) << "the controls stayed frozen (run " << runs << ")";
         }
-        if (!fought && LevelManager::Instance() && LevelManager::Instance()->currentArena &&
-            !LevelManager::Instance()->currentArena->mobs.empty())
-            fought = true;
+        if (const LevelManager* level = scenario::HeadlessGame::Find<LevelManager>())
+            fought = fought || (level->currentArena && !level->currentArena->mobs.empty());
         if (over || runFrames >= kFramesPerRun) {
             fights += fought;
             fought = false;
