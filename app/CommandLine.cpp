@@ -122,6 +122,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                    "Write the run's sound to FILE.wav (mixed at the simulated time, headless too) instead of playing it")
         ->type_name("FILE.wav");
     autopilot::AddAutopilotOptions(cli, o.autopilot);
+    autopilot::AddStartingProgressOptions(cli, o.autopilot.start, "--autopilot");
     bool easingTable = false;
     cli.add_flag("--easing-table", easingTable,
                  "Print every easing function at x = 0, 0.01, ..., 1 as CSV (function,x,value), then exit");

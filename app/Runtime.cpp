@@ -177,6 +177,12 @@ int Run(const Options& options) {
     std::string folderProblem;
     std::optional<std::filesystem::path> dataFolder = PrepareDataFolder(options, folderProblem);
     if (!dataFolder && options.dataDir) return Refuse("--data-dir: " + folderProblem);
+    // A chosen starting level needs a store of its own: it would overwrite a player's save otherwise.
+    const autopilot::StartingProgress& start = options.autopilot.start;
+    if (start.playerLevel && dataFolder && std::filesystem::exists(engine::DataFolder::PrefsFile(*dataFolder)))
+        return Refuse("--player-level starts from a fresh store, but " +
+                      engine::DataFolder::PrefsFile(*dataFolder).string() +
+                      " exists already; give --data-dir an empty or new folder");
     if (options.recordFile) {
         if (!seed) seed = ClockSeed();  // a windowed run's, written before the window opens
         if (engine::Status opened = recorder.Open(*options.recordFile, {*seed, frameTime}); !opened)
@@ -217,6 +223,7 @@ int Run(const Options& options) {
     }
     std::unique_ptr<engine::KeyValueStore> store = OpenStore(dataFolder);
     engine::Prefs::Use(store.get());
+    autopilot::ApplyStartingProgress(start);
 
     engine::Log::Info("hero-arena {0}: seed {1}", engine::Application::version(), *seed);
     engine::Random::InitState(*seed);
@@ -250,6 +257,7 @@ int Run(const Options& options) {
         runs.frameTime = frameTime;
         runs.reportFile = options.autopilot.reportFile;
         runs.gameScene = content::kGameScene;
+        if (start.holdLevel) runs.beforeNextRun = [&start] { autopilot::ApplyStartingProgress(start); };
         pilot = std::make_unique<autopilot::Autopilot>(runs, std::make_unique<autopilot::SceneView>());
         input.SetSource(&pilot->hands());
     }

@@ -110,6 +110,7 @@ void Autopilot::EndRun(RunResult result) {
         m_bDone = true;
         return;
     }
+    if (m_settings.beforeNextRun) m_settings.beforeNextRun();
     // The one step that is not input: until the result panels exist, the next run starts the way their button
     // would start it, by loading the scene again.
     engine::SceneManager::LoadScene(m_settings.gameScene);

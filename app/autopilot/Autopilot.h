@@ -44,6 +44,8 @@ struct AutopilotSettings {
     std::string gameScene = "Game";
     /// Where the line of each run goes.
     std::FILE* out = stdout;
+    /// Called after a run's end, before the scene is loaded again for the next run; none when empty.
+    std::function<void()> beforeNextRun;
     PilotSettings pilot;
 };
 

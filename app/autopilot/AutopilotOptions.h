@@ -4,6 +4,8 @@
 //   AutopilotOptions pilot;
 //   AddAutopilotOptions(cli, pilot);  // after --seed, --frames, --screenshot and --replay are declared
 
+#include "app/autopilot/StartingProgress.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +28,8 @@ struct AutopilotOptions {
     int runs = 1;
     /// The JSON report, rewritten after every run.
     std::optional<std::filesystem::path> reportFile;
+    /// --player-level, --card-levels, --hold-level: where the runs start in the progression.
+    StartingProgress start;
 };
 
 /// A run count: a plain decimal from 1 to kMaxRuns.

@@ -22,8 +22,13 @@ void BuildMobs(const GameSceneBuild& build) {
     }
     game->mobTemplatesMelee.clear();
     game->mobTemplatesRange.clear();
-    for (const MobTemplate& t : templates)
-        (t.kind == MobKind::melee ? game->mobTemplatesMelee : game->mobTemplatesRange).push_back(t.mob);
+    game->mobTemplatesZone.clear();
+    for (const MobTemplate& t : templates) {
+        std::vector<engine::Template>& list = t.kind == MobKind::melee   ? game->mobTemplatesMelee
+                                              : t.kind == MobKind::range ? game->mobTemplatesRange
+                                                                         : game->mobTemplatesZone;
+        list.push_back(t.mob);
+    }
     // The level reads a template's mob level without building it; the hook outlives scene loads, so it keeps its
     // own copy of the list.
     LevelManager::mobLevelOfTemplate = [templates](const engine::Template& mob) {

@@ -1,5 +1,7 @@
 #include "content/mobs/MobTemplates.h"
 
+#include "content/mobs/MobFeedback.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +9,6 @@
 #include "engine/core/Mesh.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/arena/CoinSpawner.h"
 #include "game/combat/HeroAttackKinds.h"
@@ -17,9 +18,8 @@
 #include "game/mobs/MobManager.h"
 #include "game/mobs/MobMovement.h"
 
-#include <string>
-
 #include <memory>
+#include <string>
 
 namespace content {
 
@@ -40,6 +40,14 @@ engine::AnimatorControllerPtr MobAnimatorController() {
     return controller;
 }
 
+// A flat material of `color`, darker the higher the mob's level.
+engine::MaterialPtr LevelShade(const std::string& name, int level, const engine::Color& color) {
+    engine::MaterialPtr material = engine::Material::Create(name);
+    const float shade = 1.0f - 0.25f * float(level - 1);
+    material->color = engine::Color(color.r * shade, color.g * shade, color.b * shade, 1.0f);
+    return material;
+}
+
 // What a mob looks like: a capsule in its kind's colour, darker and larger the higher its level, so a player reads
 // the danger at a glance.
 void AddMobLook(engine::GameObject& root, const MobsSettings& s, int level, const engine::Color& kindColor) {
@@ -48,10 +56,46 @@ void AddMobLook(engine::GameObject& root, const MobsSettings& s, int level, cons
     look.transform().SetLocalPosition(engine::Vector3(0.0f, s.colliderHeight * 0.5f * grow, 0.0f));
     auto& renderer = look.AddComponent<engine::MeshRenderer>();
     renderer.mesh = engine::MakeCapsule(s.colliderRadius * grow, s.colliderHeight * grow);
-    engine::MaterialPtr material = engine::Material::Create(root.name + "Look");
-    const float shade = 1.0f - 0.25f * float(level - 1);
-    material->color = engine::Color(kindColor.r * shade, kindColor.g * shade, kindColor.b * shade, 1.0f);
-    renderer.SetSharedMaterial(material);
+    renderer.SetSharedMaterial(LevelShade(root.name + "Look", level, kindColor));
+}
+
+// A zone mob's look: a squat green drum with a cone on top, one ring more per level, so it reads as a caster and
+// not as a walker of the other two kinds.
+void AddZoneMobLook(engine::GameObject& root, const MobsSettings& s, int level) {
+    const engine::Color green(0.2f, 0.75f, 0.35f, 1.0f);
+    const engine::MaterialPtr material = LevelShade(root.name + "Look", level, green);
+    const float grow = 1.0f + 0.15f * float(level - 1);
+    const float radius = s.colliderRadius * 1.2f * grow;
+    const float drum = s.colliderHeight * 0.55f * grow;
+    engine::GameObject& body = engine::GameObject::Create("Body", &root.transform());
+    body.transform().SetLocalPosition(engine::Vector3(0.0f, drum * 0.5f, 0.0f));
+    auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
+    bodyRenderer.mesh = engine::MakePrism(radius, drum, 12);
+    bodyRenderer.SetSharedMaterial(material);
+    engine::GameObject& hat = engine::GameObject::Create("Hat", &root.transform());
+    hat.transform().SetLocalPosition(engine::Vector3(0.0f, drum, 0.0f));
+    auto& hatRenderer = hat.AddComponent<engine::MeshRenderer>();
+    hatRenderer.mesh = engine::MakeCone(radius * 0.8f, s.colliderHeight * 0.45f * grow);
+    hatRenderer.SetSharedMaterial(material);
+    for (int ring = 0; ring < level; ++ring) {
+        engine::GameObject& band = engine::GameObject::Create("Ring", &root.transform());
+        band.transform().SetLocalPosition(engine::Vector3(0.0f, drum * (0.25f + 0.25f * float(ring)), 0.0f));
+        auto& bandRenderer = band.AddComponent<engine::MeshRenderer>();
+        bandRenderer.mesh = engine::MakePrism(radius * 1.06f, drum * 0.08f, 12);
+        bandRenderer.SetSharedMaterial(LevelShade(root.name + "Ring", 1, engine::Color(0.95f, 0.9f, 0.3f, 1.0f)));
+    }
+}
+
+// The marks of a zone strike on the ground: a flat disc, orange while it warns and red while it hurts. Under the
+// zone, whose damage volume the attack scales, so the disc is given the volume's size.
+engine::Template ZoneMark(const char* name, const engine::Color& color) {
+    return engine::Template(name, [color](engine::GameObject& root) {
+        auto& renderer = root.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = engine::MakeDisc(0.5f);
+        engine::MaterialPtr material = engine::Material::Create("ZoneMobMark");
+        material->color = color;
+        renderer.SetSharedMaterial(material);
+    });
 }
 
 // What every mob carries whatever its kind.
@@ -69,9 +113,9 @@ void AddMobBody(engine::GameObject& root, const MobsSettings& s, int level, floa
     // Placed first, then enabled by its arena once the mob stands where it was spawned.
     agent.SetEnabled(false);
 
-    auto& body = root.AddComponent<engine::Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
+    // A solid capsule without a rigid body: the hero's damage volumes and the hero carry bodies of their own, so
+    // they still meet it, while two mobs (no body on either side) are never a pair for the physics. A kinematic
+    // body here would make every two touching mobs of a crowd a contact to compute and report, each step.
     auto& capsule = root.AddComponent<engine::CapsuleCollider>();
     capsule.radius = s.colliderRadius;
     capsule.height = s.colliderHeight;
@@ -82,17 +126,25 @@ void AddMobBody(engine::GameObject& root, const MobsSettings& s, int level, floa
     root.AddComponent<MobManager>();
 }
 
+// The combat controller of one kind (`kind` names its flag) and the mob's one attack, which hurts the hero.
+template <class Attack>
+Attack& AddAttack(engine::GameObject& root, bool MobCombatController::*kind, float freqenceAttack) {
+    auto& combat = root.AddComponent<MobCombatController>();
+    combat.*kind = true;
+    combat.freqenceAttack = freqenceAttack;
+    auto& attack = root.AddComponent<Attack>();
+    attack.isMobAttack = true;
+    return attack;
+}
+
 engine::Template MeleeMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
     return engine::Template("MobMelee" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedMelee, animator);
         AddMobLook(root, s, level, engine::Color(0.85f, 0.2f, 0.15f, 1.0f));  // melee: red
+        AddMobFeedback(root);
         root.AddComponent<MobMoveToPlayer>().frequencyRefresh = s.frequencyRefreshMelee;
-        auto& combat = root.AddComponent<MobCombatController>();
-        combat.isMeleeAttack = true;
-        combat.freqenceAttack = s.freqenceAttackMelee;
-        combat.distanceAttack = s.distanceAttackMelee;
-        auto& attack = root.AddComponent<MeleeFix>();
-        attack.isMobAttack = true;
+        auto& attack = AddAttack<MeleeFix>(root, &MobCombatController::isMeleeAttack, s.freqenceAttackMelee);
+        root.GetComponent<MobCombatController>()->distanceAttack = s.distanceAttackMelee;
         attack.positionOffset = engine::Vector3(0.0f, s.colliderHeight * 0.5f, s.colliderRadius + 0.5f);
     });
 }
@@ -101,14 +153,32 @@ engine::Template RangeMob(const MobsSettings& s, int level, const engine::Animat
     return engine::Template("MobRange" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedRange, animator);
         AddMobLook(root, s, level, engine::Color(0.55f, 0.25f, 0.85f, 1.0f));  // ranged: violet
+        AddMobFeedback(root);
         root.AddComponent<MobMoveAwayFromPlayer>().distanceFromPlayer = s.distanceFromPlayerRange;
-        auto& combat = root.AddComponent<MobCombatController>();
-        combat.isRangeAttack = true;
-        combat.freqenceAttack = s.freqenceAttackRange;
-        auto& attack = root.AddComponent<RangeSingleMob>();
-        attack.isMobAttack = true;
+        auto& attack = AddAttack<RangeSingleMob>(root, &MobCombatController::isRangeAttack, s.freqenceAttackRange);
         attack.delayAttack = s.delayAttackRange;
         attack.projectileOffset = engine::Vector3(0.0f, s.colliderHeight * 0.5f, 0.0f);
+    });
+}
+
+engine::Template ZoneMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
+    return engine::Template("MobZone" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
+        AddMobBody(root, s, level, s.speedZone, animator);
+        AddZoneMobLook(root, s, level);
+        AddMobFeedback(root);
+        root.AddComponent<MobMoveToRandom>().frequencyRefresh = s.frequencyRefreshZone;
+        // A zone where the hero stood: a warning first, hurting only after a further delay, so it can be dodged.
+        auto& attack = AddAttack<ZoneFixMob>(root, &MobCombatController::isZoneAttack, s.freqenceAttackZone);
+        attack.delayAttack = s.delayAttackZone;
+        attack.vfxTemplateOnZoneDelay = s.warningZone;
+        attack.timeOut = s.warningZone + s.hurtZone;
+        attack.damageZoneScale = s.scaleZone;
+        attack.vfxTemplateOnZoneIndic = ZoneMark("ZoneMobWarning", engine::Color(1.0f, 0.6f, 0.1f, 0.6f));
+        attack.vfxTemplateOnZoneIndicScale = s.scaleZone;
+        attack.vfxTemplateOnZoneIndicOffset = engine::Vector3(0.0f, 0.02f, 0.0f);  // just above the floor it marks
+        attack.vfxTemplateOnZone = ZoneMark("ZoneMobHurt", engine::Color(0.95f, 0.15f, 0.1f, 0.8f));
+        attack.vfxTemplateOnZoneScale = s.scaleZone;
+        attack.vfxTemplateOnZoneOffset = engine::Vector3(0.0f, 0.03f, 0.0f);
     });
 }
 
@@ -121,6 +191,8 @@ std::vector<MobTemplate> MobTemplates(const MobsSettings& settings) {
         templates.push_back({MeleeMob(settings, level, animator), MobKind::melee, level});
     for (int level = 1; level <= 3; ++level)
         templates.push_back({RangeMob(settings, level, animator), MobKind::range, level});
+    for (int level = 1; level <= 3; ++level)
+        templates.push_back({ZoneMob(settings, level, animator), MobKind::zone, level});
     return templates;
 }
 

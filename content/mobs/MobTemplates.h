@@ -1,8 +1,9 @@
 #pragma once
-// The mob templates: a melee chaser and a ranged mob that keeps away from the hero, each at mob levels 1 to 3.
+// The mob templates: a melee chaser, a ranged mob that keeps away from the hero and a zone caster that wanders,
+// each at mob levels 1 to 3.
 // Every template carries the whole mob: data, manager, one movement, the combat controller, one attack kind, a mob
-// navigation agent (disabled until its arena enables it), an animator with "Attack" and "Run", a capsule, a
-// kinematic body and the tag "Mob".
+// navigation agent (disabled until its arena enables it), an animator with "Attack" and "Run", a capsule and the tag
+// "Mob". No rigid body: see AddMobBody.
 
 #include "content/mobs/MobsSettings.h"
 #include "engine/core/Template.h"
@@ -11,7 +12,7 @@
 
 namespace content {
 
-enum class MobKind { melee, range };
+enum class MobKind { melee, range, zone };
 
 struct MobTemplate {
     engine::Template mob;
@@ -19,7 +20,7 @@ struct MobTemplate {
     int level;
 };
 
-/// Both kinds at levels 1, 2 and 3, melee first, each kind by rising level.
+/// The three kinds at levels 1, 2 and 3: melee, then range, then zone, each kind by rising level.
 std::vector<MobTemplate> MobTemplates(const MobsSettings& settings);
 
 }  // namespace content

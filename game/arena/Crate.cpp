@@ -7,6 +7,7 @@
 #include "game/audio/GameSounds.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/UIManager.h"
 #include "utility/core/PlovanTools.h"
 
 using PlovanLibrary::Core::PlovanTools;
@@ -44,28 +45,23 @@ void Crate::OpenCrate() {
     if (auto controller = HeroController()) controller->FreezePlayer();
     engine::Haptics::HeavyImpact();
     GameSounds::CrateOpen();
-    // Interface not in this build yet: raise OnCrateOpen of UIManager (the reward screen), and subscribe
-    // OnContinueButton to UIManager's OnContinueButton.
-    // Until that screen exists nothing calls OnContinueButton, so the open lid lets the hero go: the freeze above
-    // is matched by the unfreeze when the lid has turned (a crate opens once, so once), and the crate stays open
-    // on its spot. When the screen lands this completion call goes, and OnContinueButton's unfreeze takes its place.
-    engine::Ref<Crate> self(*this);
-    auto letGo = [self] {
-        if (!self) return;
-        GameSounds::CrateReward();
-        if (auto controller = HeroController()) controller->UnfreezePlayer();
-    };
-    if (topPartChest) {
-        const float delay = isInLevel ? kLidDelayInLevel : 0.0f;
-        PlovanTools::EulerAdd(*topPartChest, transform().right() * kLidAngle, kLidDuration, delay, {}, letGo);
-    } else {
-        letGo();
+    const float delay = isInLevel ? kLidDelayInLevel : 0.0f;
+    if (topPartChest)
+        PlovanTools::EulerAdd(*topPartChest, transform().right() * kLidAngle, kLidDuration, delay, {},
+                              [] { GameSounds::CrateReward(); });
+    // The reward screen; its continue action lets the hero go. Without an interface in the scene there is no
+    // such action, and the hero goes on by itself so that no crate leaves it frozen.
+    if (auto ui = UIManager::Instance()) {
+        ui->OnCrateOpen.Raise();
+        ui->OnContinueButton.Add(this, &Crate::OnContinueButton);
+    } else if (auto controller = HeroController()) {
+        controller->UnfreezePlayer();
     }
 }
 
 void Crate::OnContinueButton() {
     if (auto controller = HeroController()) controller->UnfreezePlayer();
-    // Interface not in this build yet: unsubscribe from UIManager's OnContinueButton.
+    if (auto ui = UIManager::Instance()) ui->OnContinueButton.Remove(this, &Crate::OnContinueButton);
     Disapear();
 }
 

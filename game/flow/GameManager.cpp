@@ -7,7 +7,6 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/Prefs.h"
-#include "game/analytics/PlovanAnalytics.h"
 #include "game/audio/GameSounds.h"
 #include "game/camera/CameraManager.h"
 #include "game/combat/PlayerCombat.h"
@@ -20,6 +19,7 @@
 #include "game/player/PlayerWeapon.h"
 #include "game/progress/DataPlayerManager.h"
 #include "game/progress/ProgressPlayerManager.h"
+#include "game/ui/UIManager.h"
 
 using engine::GameObject;
 
@@ -57,7 +57,10 @@ void GameManager::AutoSelectHeroe() {
 }
 
 void GameManager::StartLab() {
-    // UIManager (interface) not in this build yet: DisableCanvasGame(), then EnableCanvasLab().
+    if (auto ui = UIManager::Instance()) {
+        ui->DisableCanvasGame();
+        ui->EnableCanvasLab();
+    }
     if (LightManager) engine::RenderSettings::ambientIntensity = LightManager->IntensityInLab;
     if (lab) lab->SetActive(true);
     if (game) game->SetActive(false);
@@ -65,7 +68,10 @@ void GameManager::StartLab() {
 }
 
 void GameManager::StartGame() {
-    // UIManager (interface) not in this build yet: DisableCanvasLab(), then EnableCanvasGame().
+    if (auto ui = UIManager::Instance()) {
+        ui->DisableCanvasLab();
+        ui->EnableCanvasGame();
+    }
 
     // The lab goes for good: only a scene reload brings it back.
     if (lab) {
@@ -131,16 +137,16 @@ void GameManager::StartGame() {
 }
 
 void GameManager::OnGameOver() {
-    // UIManager (interface) not in this build yet: OnGameOver() opens the fail panel, then reports the loss.
+    // The fail panel, its haptic, then the analytics "lose".
     GameSounds::LevelLost();
-    if (auto analytics = PlovanAnalytics::Instance()) analytics->EndLevelEvent(false);
+    if (auto ui = UIManager::Instance()) ui->OnGameOver();
 }
 
 void GameManager::OnGameEnd() {
-    // UIManager (interface) not in this build yet: OnGameFinish() opens the win panel, gives the card reward,
-    // then reports the win; the experience comes after.
+    // The win panel, its card reward, the analytics "win"; the experience after, so the panel's card was drawn
+    // for the level just finished.
     GameSounds::LevelWon();
-    if (auto analytics = PlovanAnalytics::Instance()) analytics->EndLevelEvent(true);
+    if (auto ui = UIManager::Instance()) ui->OnGameFinish();
     if (auto data = DataPlayerManager::Instance()) data->AddPlayerXP(100);
 }
 

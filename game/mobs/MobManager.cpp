@@ -4,6 +4,7 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "game/arena/CoinSpawner.h"
 #include "game/mobs/MobData.h"
+#include "game/mobs/MobFx.h"
 #include "game/mobs/MobMovement.h"
 
 namespace {
@@ -20,7 +21,7 @@ void MobManager::Awake() {
     m_mobMovement = go.GetComponent<MobMovement>();
     m_mobData = go.GetComponent<MobData>();
     m_coinSpawner = go.GetComponent<CoinSpawner>();
-    // The feedback (MobFx) is not in this build yet.
+    m_mobFx = go.GetComponent<MobFx>();
 }
 
 void MobManager::OnEnable() {
@@ -58,13 +59,13 @@ void MobManager::ActivateNavMeshAgent() {
 }
 
 void MobManager::OnRemoveMobLife(engine::GameObject&) {
-    // The hit feedback (MobFx.OnHit) is not in this build yet.
+    if (m_mobFx) m_mobFx->OnHit();
 }
 
 void MobManager::OnAddMobLife(engine::GameObject&) {}
 
 void MobManager::OnKillMob(engine::GameObject&) {
-    // The death feedback (MobFx.OnKill) is not in this build yet.
+    if (m_mobFx) m_mobFx->OnKill();
     if (m_mobMovement) m_mobMovement->StopMoveFrequence();
     if (m_coinSpawner) m_coinSpawner->SpawnCoins();
 }

@@ -13,6 +13,7 @@ class NavigationAgent;
 }  // namespace engine
 class CoinSpawner;
 class MobData;
+class MobFx;
 class MobMovement;
 
 class MobManager : public engine::Component {
@@ -40,4 +41,5 @@ private:
     engine::Ref<MobMovement> m_mobMovement;
     engine::Ref<MobData> m_mobData;
     engine::Ref<CoinSpawner> m_coinSpawner;
+    engine::Ref<MobFx> m_mobFx;
 };

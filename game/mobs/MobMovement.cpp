@@ -7,6 +7,7 @@
 #include "game/arena/Arena.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/mobs/MobSeparation.h"
 #include "utility/core/RoutineRunner.h"
 
 #include <cmath>
@@ -32,6 +33,10 @@ void MobMovement::StopMoveFrequence() {
     m_coFrequenceMovePlayer = {};
 }
 
+void MobMovement::OnEnable() { MobSeparation::Join(*this); }
+
+void MobMovement::OnDisable() { MobSeparation::Leave(*this); }
+
 void MobMovement::StartMovement() {
     isMoving = false;
     canMove = true;
@@ -51,7 +56,8 @@ void MobMovement::MoveMob() {
     const float length = glm::length(m_v3DirectionDestination);
     m_v3DirectionDestinationNorm = length > 0.0f ? m_v3DirectionDestination / length : Vector3(0.0f);
     if (length >= kArrival && m_navMeshAgent && m_navMeshAgent->enabled()) {
-        m_navMeshAgent->Move(m_v3DirectionDestinationNorm * m_navMeshAgent->speed * engine::Time::deltaTime);
+        const Vector3 walk = m_v3DirectionDestinationNorm * m_navMeshAgent->speed * engine::Time::deltaTime;
+        m_navMeshAgent->Move(MobSeparation::Step(*this, walk));
         isMoving = true;
     } else {
         m_boolReachDestination = true;

@@ -8,7 +8,8 @@
 //   MobMoveAwayFromPlayer   a random point of the floor, once the last one is reached and the player is near
 //
 // The refresh routine runs on the RoutineRunner, so it outlives the mob: StopMoveFrequence (called on the kill)
-// ends it.
+// ends it. While enabled, a behaviour is one of the crowd of MobSeparation: its steps lean away from the mobs that
+// overlap it, so a crowd chasing one point spreads around it instead of piling onto it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,6 +34,8 @@ public:
     /// A step was taken on the last frame walking was evaluated.
     bool isMoving = false;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override { StartMovement(); }
     void Update() override { UpdateMovement(); }
 
@@ -41,7 +44,7 @@ public:
     void StopMoveFrequence();
     /// Faces lookAt (or the player), turning about the vertical only.
     virtual void LookAt();
-    /// One step towards the destination.
+    /// One step towards the destination, leaning away from overlapping mobs.
     virtual void MoveMob();
 
     bool reachedDestination() const { return m_boolReachDestination; }
@@ -66,6 +69,10 @@ protected:
     engine::Vector3 m_v3DirectionDestinationNorm{0.0f};
     engine::RoutineHandle m_coFrequenceMovePlayer;
     bool m_boolReachDestination = false;
+
+private:
+    friend class MobSeparation;
+    int32_t m_crowdSlot = -1;  // place in the crowd while enabled
 };
 
 class MobMoveToPlayer : public MobMovement {

@@ -1,8 +1,8 @@
 // The autopilot's options as a script meets them: --autopilot, --runs and --report parsed into their fields, and
 // bad values and combinations refused with one line naming the option and exit code 2.
-#include "app/CommandLine.h"
 #include "app/OptionText.h"
 #include "app/autopilot/AutopilotOptions.h"
+#include "tests/app/CommandLineCases.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,7 @@
 
 namespace {
 
-app::ParseResult Parse(std::vector<const char*> arguments) {
-    arguments.insert(arguments.begin(), "hero-arena");
-    return app::ParseCommandLine(int(arguments.size()), arguments.data());
-}
+using test::Parse;
 
 TEST(AutopilotOptions, ParseIntoTheirFields) {
     app::ParseResult parsed =
@@ -80,16 +77,7 @@ TEST(AutopilotOptions, BadValuesAndCombinationsGiveOneLineNamingTheOptionAndExit
         {{"--headless", "--autopilot", "--seed", "0x10"}, "--seed"},
         {{"--headless", "--autopilot", "--seed", "18446744073709551616"}, "--seed"},
     };
-    for (const Case& c : cases) {
-        const app::ParseResult parsed = Parse(c.arguments);
-        std::string line;
-        for (const char* argument : c.arguments) line += std::string(argument) + " ";
-        ASSERT_TRUE(parsed.exitCode) << line;
-        EXPECT_EQ(*parsed.exitCode, 2) << line;
-        EXPECT_TRUE(parsed.outputIsError) << line;
-        EXPECT_NE(parsed.output.find(c.named), std::string::npos) << line << ": " << parsed.output;
-        EXPECT_EQ(std::count(parsed.output.begin(), parsed.output.end(), '\n'), 1) << line << ": " << parsed.output;
-    }
+    for (const Case& c : cases) test::ExpectRefused(c.arguments, c.named);
 }
 
 }  // namespace

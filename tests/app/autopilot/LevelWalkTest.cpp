@@ -86,6 +86,7 @@ struct LevelWalk : ::testing::Test {
             game.playerTemplate = StandInHero();
             game.mobTemplatesMelee.clear();  // a walk across the arenas, without fighting
             game.mobTemplatesRange.clear();
+            game.mobTemplatesZone.clear();
             // The stick the game scene does not show yet, on the run's canvas, where a thumb finds it.
             if (!game.variableJoystick) {
                 GameObject* canvas = GameObject::Find(content::kCanvasGame);

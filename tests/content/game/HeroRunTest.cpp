@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/arena/Arena.h"
 #include "game/arena/Crate.h"
@@ -22,6 +23,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerWeapon.h"
 #include "game/progress/DataPlayerManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/flow/LevelFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -55,6 +57,17 @@ struct HeroRun : gametest::LevelFixture {
     GameManager& game() { return *GameManager::Instance(); }
     LevelManager& level() { return *LevelManager::Instance(); }
     engine::VirtualJoystick& stick() { return *game().variableJoystick; }
+    // The crate panel is open: a crate holds the hero until it is left.
+    bool CratePanelOpen() {
+        auto ui = UIManager::Instance();
+        return ui && ui->crateUI && ui->crateUI->activeInHierarchy();
+    }
+    // What a tap on the crate panel's continue button does.
+    void LeaveCratePanel() {
+        engine::Button* leave = UIManager::Instance()->crateUI->transform().ComponentAt<engine::Button>({2});
+        ASSERT_NE(leave, nullptr);
+        leave->onClick.Raise();
+    }
     Vector3 heroAt() { return Hero().transform().position(); }
     static int NextFrame() { return engine::Time::frameCount + 1; }
 
@@ -119,6 +132,7 @@ struct HeroRun : gametest::LevelFixture {
         engine::Ref<const ZoneDetector> goal;
         Steer(
             [&]() -> Vector3 {
+                if (CratePanelOpen()) LeaveCratePanel();  // the reward screen, left as soon as it shows
                 if (!goal && (goal = ActiveDetector())) aimed.push_back(goal->gameObject().name);
                 return goal ? goal->transform().position() : heroAt();
             },
@@ -207,7 +221,7 @@ TEST_F(HeroRun, ADragRunsTheHeroWhereTheStickPointsAndReleasingStandsIt) {
     }
 }
 
-TEST_F(HeroRun, TheStartZonesCrateHoldsTheHeroOnlyWhileItsLidTurns) {
+TEST_F(HeroRun, TheStartZonesCrateHoldsTheHeroUntilItsRewardScreenIsLeft) {
     engine::Ref<Crate> crate = level().startArena()->crate();
     ASSERT_TRUE(crate);
     const Vector3 at = crate->transform().position();
@@ -215,10 +229,12 @@ TEST_F(HeroRun, TheStartZonesCrateHoldsTheHeroOnlyWhileItsLidTurns) {
     ASSERT_TRUE(crate->isOpen) << "not reached in " << frames << " frames";
     PlayerMovement& movement = *Hero().GetComponent<PlayerMovement>();
     EXPECT_TRUE(movement.controlsAreFreezed);
-    harness.Step(int(Crate::kLidDuration / 0.02f) - 2);
-    EXPECT_TRUE(movement.controlsAreFreezed) << "held while the lid turns";
-    harness.Step(4);
-    EXPECT_FALSE(movement.controlsAreFreezed) << "and let go once it is open";
+    EXPECT_TRUE(CratePanelOpen());
+    harness.Step(int(Crate::kLidDuration / 0.02f) + 2);
+    EXPECT_TRUE(movement.controlsAreFreezed) << "held while the reward screen shows, lid open or not";
+    LeaveCratePanel();
+    EXPECT_FALSE(movement.controlsAreFreezed) << "and let go when it is left";
+    EXPECT_FALSE(CratePanelOpen());
     // And the stick runs the hero again.
     const Vector3 from = heroAt();
     Steer([from] { return from + Vector3(0.0f, 0.0f, -10.0f); }, [] { return false; }, 20);
@@ -260,6 +276,7 @@ TEST_F(HeroRun, TwoRunsWalkFromTheStartZoneToTheEndPlatformTheFirstWithOneArenaT
         // A walk across the arenas, without fighting: each arena clears as the hero enters it.
         game().mobTemplatesMelee.clear();
         game().mobTemplatesRange.clear();
+        game().mobTemplatesZone.clear();
         level().CreateListMobTemplates();
         const size_t arenas = level().arenas().size();
         if (run == 0) {
@@ -276,8 +293,10 @@ TEST_F(HeroRun, TwoRunsWalkFromTheStartZoneToTheEndPlatformTheFirstWithOneArenaT
         ASSERT_EQ(Hero().transform().parent(), platform.get()) << "the end platform carries the hero";
         EXPECT_EQ(ActiveDetector(), nullptr) << "every detector fired";
         EXPECT_TRUE(Hero().GetComponent<PlayerMovement>()->controlsAreFreezed) << "the platform rides a frozen hero";
-        // The result screen's button, once the interface has it.
-        game().ReloadGame();
+        // The win panel is up; its button loads the game again.
+        GameObject& win = *UIManager::Instance()->WinUI;
+        ASSERT_TRUE(win.activeInHierarchy());
+        win.transform().ComponentAt<engine::Button>({3})->onClick.Raise();
         harness.Step(2);
     }
     EXPECT_EQ(saved->GetInt("firstLevel", 0), 1);

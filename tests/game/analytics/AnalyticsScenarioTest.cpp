@@ -49,6 +49,7 @@ struct TwoRuns : gametest::GameFixture {
         GameManager::Instance()->playerTemplate = HeroTemplate(true);
         GameManager::Instance()->mobTemplatesMelee.clear();  // a walk across the arenas, without fighting
         GameManager::Instance()->mobTemplatesRange.clear();
+        GameManager::Instance()->mobTemplatesZone.clear();
         harness.Step(2);  // the run starts and builds its level; then the start zone starts
         ASSERT_TRUE(GameManager::Instance()->player);
     }

@@ -31,6 +31,7 @@ protected:
         GameManager::Instance()->playerTemplate = HeroTemplate(true);
         GameManager::Instance()->mobTemplatesMelee.clear();  // a walk across the arenas, without fighting
         GameManager::Instance()->mobTemplatesRange.clear();
+        GameManager::Instance()->mobTemplatesZone.clear();
         harness.Step(2);  // frame 1: the run starts and the level is built; frame 2: the start zone starts
         return *LevelManager::Instance();
     }

@@ -48,6 +48,7 @@ TEST_F(LevelWalk, TheHeroRunsFromTheStartZoneThroughEveryArenaOntoTheEndPlatform
         content::BuildGameScene(harness.scene(), settings);
         GameManager::Instance()->mobTemplatesMelee.clear();  // a walk across the arenas, without fighting
         GameManager::Instance()->mobTemplatesRange.clear();
+        GameManager::Instance()->mobTemplatesZone.clear();
         GameManager::Instance()->playerTemplate = engine::Template("Hero", [](GameObject& root) {
             root.tag = "Player";
             auto& shape = root.AddComponent<engine::CapsuleCollider>();

@@ -56,15 +56,19 @@ TEST_F(MobWalk, AChaserLooksAtWhereTheHeroIsAtEachRefresh) {
 struct StepCase {
     const char* name;
     Vector3 destination;
+    bool canMove;
+    bool movingBefore;
     bool moving;
     bool reached;
 };
 
 TEST_F(MobWalk, AStepIsTakenOnlyTowardsADestinationNotYetReached) {
     const StepCase cases[] = {
-        {"(0, 0, 0) is no destination", Vector3(0.0f), false, false},
-        {"0.05 from the destination is there", Vector3(10.05f, 0.0f, 0.0f), false, true},
-        {"1 from the destination walks", Vector3(11.0f, 0.0f, 0.0f), true, false},
+        {"(0, 0, 0) is no destination", Vector3(0.0f), true, false, false, false},
+        {"0.05 from the destination is there", Vector3(10.05f, 0.0f, 0.0f), true, false, false, true},
+        {"1 from the destination walks", Vector3(11.0f, 0.0f, 0.0f), true, false, true, false},
+        {"an attack pending holds the walk, running", Vector3(11.0f, 0.0f, 0.0f), false, true, true, false},
+        {"an attack pending holds the walk, standing", Vector3(11.0f, 0.0f, 0.0f), false, false, false, false},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +76,8 @@ TEST_F(MobWalk, AStepIsTakenOnlyTowardsADestinationNotYetReached) {
         harness.Step();
         walker.StopMoveFrequence();
         walker.SetNewDestination(c.destination);
+        walker.canMove = c.canMove;
+        walker.isMoving = c.movingBefore;
         walker.MoveMob();
         EXPECT_EQ(walker.isMoving, c.moving);
         EXPECT_EQ(walker.reachedDestination(), c.reached);
