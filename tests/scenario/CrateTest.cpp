@@ -2,11 +2,7 @@
 // the hero into the crate, which holds the hero while its reward panel shows (the stick moves nothing), and the
 // panel's way out lets the hero go and the stick runs it again: a claim (whose reward is granted and which leaves
 // the panel by itself a moment later), the continue button, or the key C.
-#include "engine/core/Time.h"
-#include "engine/input/ScriptedInputSource.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/VirtualJoystick.h"
 #include "game/arena/Crate.h"
 #include "game/arena/StartArena.h"
 #include "game/flow/Constants.h"
@@ -24,9 +20,6 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-// Where the thumb goes down: the middle of the lower half of the portrait screen.
-constexpr Vector2 kThumb{270.0f, 240.0f};
-
 enum class WayOut { Claim, ContinueButton, KeyC };
 
 struct CrateCase {
@@ -36,10 +29,10 @@ struct CrateCase {
 
 class StartZoneCrate : public ::testing::TestWithParam<CrateCase> {
 protected:
-    engine::ScriptedInputSource script;
-    scenario::HeadlessGame game{&script, 5};
+    scenario::ScriptedGame play{5};
+    engine::ScriptedInputSource& script = play.script;
+    scenario::HeadlessGame& game = play.game;
 
-    static int NextFrame() { return engine::Time::frameCount + 1; }
     static engine::GameObject& Hero() { return *scenario::HeadlessGame::Hero(); }
     static UIManager* Interface() { return scenario::HeadlessGame::Find<UIManager>(); }
     static bool Frozen() { return Hero().GetComponent<PlayerMovement>()->controlsAreFreezed; }
@@ -47,26 +40,11 @@ protected:
         const UIManager* ui = Interface();
         return ui && ui->crateUI && ui->crateUI->activeInHierarchy();
     }
-
-    // Holds the stick towards `goal` (full deflection) until `done` or `frames` frames; then lets go.
+    static int NextFrame() { return scenario::ScriptedGame::NextFrame(); }
     void Steer(const std::function<Vector3()>& goal, const std::function<bool()>& done, int frames) {
-        const float radius = scenario::HeadlessGame::Find<GameManager>()->variableJoystick->radius;
-        script.PressAt(NextFrame(), kThumb);
-        game.harness.Step(1);
-        for (int i = 0; i < frames && !done(); ++i) {
-            const std::optional<Vector2> aim = scenario::HeadlessGame::GroundDirection(Hero(), goal());
-            script.MoveAt(NextFrame(), kThumb + aim.value_or(Vector2(0.0f)) * radius);
-            game.harness.Step(1);
-        }
-        script.ReleaseAt(NextFrame(), kThumb);
-        game.harness.Step(1);
+        play.Steer(goal, done, frames);
     }
-    // A tap in the middle of `rect`'s place on the screen.
-    void TapOn(const engine::GameObject& widget) {
-        const engine::ScreenRect rect = widget.GetComponent<engine::RectTransform>()->screenRect();
-        script.TapAt(NextFrame(), {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
-        game.harness.Step(3);
-    }
+    void TapOn(const engine::GameObject& widget) { play.TapOn(widget); }
     int SavedRewards() {
         int total = engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0);
         for (int theme = 1; theme <= 10; ++theme)

@@ -1,10 +1,10 @@
 // A fresh installation played headless by the autopilot, then started again on the same data folder (a reload):
 // the report, the save and the analytics files agree with one another and with the rules of progression. The
 // first game ever has one arena, the next ones the level's number plus two; every win gives 100 experience and
-// below level 4 two wins raise the level; the first theme's card (DRAGONBALL) is unlocked on first launch; the
-// coins of every run are in the saved balance. A run lost on purpose (the shipped settings with the hero's
-// attacks switched off: it stands its ground and never strikes) reports "lose" everywhere and changes no saved
-// progress.
+// below level 4 two wins raise the level; the first theme's card (DRAGONBALL) is unlocked on first launch and
+// every win's card reward is counted; the coins of every run are in the saved balance. A run lost on purpose (the
+// shipped settings with the hero's attacks switched off: it stands its ground and never strikes) reports "lose"
+// everywhere and changes no saved progress.
 #include "tests/scenario/GameProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -111,6 +111,12 @@ TEST(FreshInstall, PlaysThenReloadsAndTheReportTheSaveAndTheAnalyticsAgreeWithTh
     for (const char* piece : {"HEAD_DRAGONBALL", "SHIRT_DRAGONBALL", "PANT_DRAGONBALL"})
         EXPECT_EQ(Int(saved, piece), 1);
     EXPECT_EQ(Int(saved, "level_progress"), int(runs.size()) + 1);  // the analytics' level counter, one per win
+    // One card reward per win (the autopilot leaves every crate unclaimed): each one unlocks its theme's card or
+    // adds one to its counter, on top of DRAGONBALL's unlock on first launch.
+    int cards = 0;
+    for (const auto& [key, value] : saved)
+        if (key.ends_with("_CARD") || key.ends_with("_CARD_COUNTER")) cards += std::stoi(value);
+    EXPECT_EQ(cards, 1 + int(runs.size()));
 
     // The analytics: a start and a won finish per run, numbered 1, 2, 3 … by the level counter.
     const fs::path analytics = data / "analytics";

@@ -9,19 +9,24 @@
 //     EXPECT_TRUE(game.Hero());
 
 #include "content/Scenes.h"
+#include "content/settings/GameSettings.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/VirtualJoystick.h"
 #include "game/flow/GameManager.h"
 #include "tests/game/flow/LevelFixture.h"
 #include "tests/support/Harness.h"
@@ -29,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,7 +48,8 @@ struct HeadlessGame {
     engine::UISystem ui{&input};
     std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
 
-    HeadlessGame(engine::InputSource* source, uint64_t seed) : input(source) {
+    HeadlessGame(engine::InputSource* source, uint64_t seed, const content::GameSettings& settings = {})
+        : input(source) {
         harness.engine.SetPhysics(&physics);
         harness.engine.SetAnimation(&animation);
         harness.engine.SetInput(&ui);
@@ -50,7 +57,7 @@ struct HeadlessGame {
         engine::Prefs::Use(store.get());
         engine::Random::InitState(seed);
         PlovanLibrary::Core::ClockRandom::SetSeed(seed);
-        content::RegisterScenes(harness.engine.scenes());
+        content::RegisterScenes(harness.engine.scenes(), settings);
     }
     ~HeadlessGame() {
         engine::Input::Use(nullptr);
@@ -102,6 +109,41 @@ struct HeadlessGame {
                 return true;
         }
         return false;
+    }
+};
+
+/// The headless game played by a scripted thumb, as a person plays it: the stick held towards a goal, taps on
+/// widgets where they show on the screen.
+struct ScriptedGame {
+    engine::ScriptedInputSource script;
+    HeadlessGame game;
+
+    explicit ScriptedGame(uint64_t seed, const content::GameSettings& settings = {}) : game(&script, seed, settings) {}
+
+    /// Where the thumb goes down for the stick: the middle of the lower half of the portrait screen.
+    static constexpr engine::Vector2 kThumb{270.0f, 240.0f};
+    static int NextFrame() { return engine::Time::frameCount + 1; }
+
+    /// Holds the stick towards `goal` (full deflection) until `done` or `frames` frames; then lets go.
+    void Steer(const std::function<engine::Vector3()>& goal, const std::function<bool()>& done, int frames) {
+        const float radius = HeadlessGame::Find<GameManager>()->variableJoystick->radius;
+        script.PressAt(NextFrame(), kThumb);
+        game.harness.Step(1);
+        for (int i = 0; i < frames && !done(); ++i) {
+            const engine::GameObject* hero = HeadlessGame::Hero();
+            const std::optional<engine::Vector2> aim =
+                hero ? HeadlessGame::GroundDirection(*hero, goal()) : std::nullopt;
+            script.MoveAt(NextFrame(), kThumb + aim.value_or(engine::Vector2(0.0f)) * radius);
+            game.harness.Step(1);
+        }
+        script.ReleaseAt(NextFrame(), kThumb);
+        game.harness.Step(1);
+    }
+    /// A tap in the middle of `widget`'s rectangle on the screen, and the frames it takes.
+    void TapOn(const engine::GameObject& widget) {
+        const engine::ScreenRect rect = widget.GetComponent<engine::RectTransform>()->screenRect();
+        script.TapAt(NextFrame(), {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+        game.harness.Step(3);
     }
 };
 
