@@ -122,6 +122,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                    "Write the run's sound to FILE.wav (mixed at the simulated time, headless too) instead of playing it")
         ->type_name("FILE.wav");
     autopilot::AddAutopilotOptions(cli, o.autopilot);
+    // A game the autopilot plays from a seed is the same every time, so its frames make repeatable screenshots.
+    if (CLI::Option* pilot = cli.get_option_no_throw("--autopilot")) {
+        pilot->remove_excludes(screenshot);
+        screenshot->remove_excludes(pilot);
+    }
     autopilot::AddStartingProgressOptions(cli, o.autopilot.start, "--autopilot");
     bool easingTable = false;
     cli.add_flag("--easing-table", easingTable,

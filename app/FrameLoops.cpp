@@ -2,12 +2,14 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FrameStats.h"
 #include "engine/platform/Png.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/null/NullRenderer.h"
 
@@ -20,6 +22,9 @@
 
 namespace app {
 namespace {
+
+// Frames a second drawn while the window is in the background and the game paused.
+constexpr int kBackgroundFrameRate = 10;
 
 // `--stats`: one line a second of wall time for the second just gone, and one at exit for the whole run.
 class StatsPrinter {
@@ -61,6 +66,21 @@ private:
     Clock::time_point m_runStart = Clock::now();
     Clock::time_point m_secondStart = m_runStart;
 };
+
+// Where the hero and the mobs stand in a screenshot, in pixels from its bottom-left corner: their feet and a
+// point two units above them. Logged with the picture, so a check of it (or a person) knows where to look.
+void LogWhereCharactersStand(const engine::Scene& scene, int frame) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    for (const std::unique_ptr<engine::GameObject>& object : scene.objects()) {
+        if (!object->activeInHierarchy() || !(object->CompareTag("Player") || object->CompareTag("Mob"))) continue;
+        const engine::Vector3 feet = object->transform().position();
+        const engine::Vector3 low = camera->WorldToScreenPoint(feet);
+        const engine::Vector3 high = camera->WorldToScreenPoint(feet + engine::Vector3(0.0f, 2.0f, 0.0f));
+        engine::Log::Info("hero-arena: frame {0}: {1} \"{2}\" stands at {3} {4} to {5} {6}", frame, object->tag,
+                          object->name, int(low.x), int(low.y), int(high.x), int(high.y));
+    }
+}
 
 bool ShouldRun(engine::Engine& engine, const LoopSettings& settings, int frames) {
     if (engine.quitRequested()) return false;
@@ -112,6 +132,13 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
     // A screenshot is made as fast as frames can be drawn; anything a person watches is paced.
     const bool paced = !settings.screenshotFile;
     engine::FrameClock clock(paced ? engine::Application::targetFrameRate : 0);
+    // A frame is shown when the next one starts drawing: its update then runs while the GL driver is still
+    // drawing this one (a software renderer does so on its own threads), and the two cores share the work.
+    bool pending = false;
+    renderer.SetBeforeDraw([&] {
+        if (pending) window.Present();
+        pending = false;
+    });
     StatsPrinter stats(settings.stats);
     std::vector<uint8_t> pixels;
     int exitCode = 0;
@@ -120,10 +147,13 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
     while (ShouldRun(engine, settings, frames)) {
         pump.Poll();  // this frame's taps and keys, and resizes, before the frame samples them
         if (pump.quitRequested()) break;
-        if (paced && clock.targetFrameRate() != engine::Application::targetFrameRate)
-            clock.SetTargetFrameRate(engine::Application::targetFrameRate);  // the game may change it
+        // A person's game pauses while its window is in the background: frames go on, slowly and without time
+        // passing, so the window still shows the game. The autopilot plays on.
+        const bool paused = paced && !settings.driver && !pump.focused();
+        const int rate = paused ? kBackgroundFrameRate : engine::Application::targetFrameRate;
+        if (paced && clock.targetFrameRate() != rate) clock.SetTargetFrameRate(rate);  // the game may change it too
         const float measured = clock.BeginFrame();
-        engine.RunFrame(settings.fixedFrameTime ? settings.frameTime : measured);
+        engine.RunFrame(paused ? 0.0f : settings.fixedFrameTime ? settings.frameTime : measured);
         ++frames;
         if (settings.screenshotFile && frames == settings.screenshotFrame) {
             int width = 0, height = 0;
@@ -133,10 +163,11 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
                 exitCode = 1;
             } else {
                 engine::Log::Info("hero-arena: frame {0} written to {1}", frames, settings.screenshotFile->string());
+                LogWhereCharactersStand(engine.scene(), frames);
             }
             shot = true;
         }
-        window.Present();
+        pending = true;
         if (settings.stats) {
             const engine::gl::FrameCounters& c = renderer.counters();
             stats.drawn = fmt::format("; last frame: {} draw calls, {} meshes, {} particles, {} shadows, {} widgets",
@@ -147,6 +178,8 @@ int RunInWindow(engine::Engine& engine, engine::Window& window, engine::GlRender
         if (shot) break;
         if (paced) clock.WaitForNextFrame();
     }
+    if (pending) window.Present();
+    renderer.SetBeforeDraw(nullptr);
     if (settings.screenshotFile && !shot) {
         engine::Log::Error("hero-arena: the run ended after {0} frames, before frame {1} of --screenshot", frames,
                            settings.screenshotFrame);

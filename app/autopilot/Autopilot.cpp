@@ -15,6 +15,12 @@
 namespace app::autopilot {
 namespace {
 
+// The pilot's lab choices follow the run's seed.
+PilotSettings Seeded(PilotSettings pilot, uint64_t seed) {
+    pilot.seed = seed;
+    return pilot;
+}
+
 std::string JoinTypes(const std::vector<std::string>& types) {
     std::string joined;
     for (const std::string& type : types) joined += (joined.empty() ? "" : ", ") + type;
@@ -26,29 +32,69 @@ std::string JoinTypes(const std::vector<std::string>& types) {
 Autopilot::Autopilot(AutopilotSettings settings, std::unique_ptr<GameView> view)
     : m_settings(std::move(settings)),
       m_view(std::move(view)),
-      m_pilot(m_settings.pilot),
+      m_pilot(Seeded(m_settings.pilot, m_settings.seed)),
       m_frameCost(size_t(std::max(m_settings.runs, 1)) * 4096) {
     m_report.seed = m_settings.seed;
 }
 
 bool Autopilot::BeforeFrame() {
     if (m_bDone) return false;
-    if (!m_bInRun) BeginRun();
+    if (m_phase == Phase::Starting) BeginRun();
 
-    // The frame just run may have ended the run: the screen shows it now.
+    // The frame just run may have ended the run, or loaded the next scene: the screen shows it now.
     m_view->Observe();
+    if (m_phase == Phase::Ending) {
+        m_waitSeconds += m_settings.frameTime;
+        if (m_view->ButtonToPress()) {
+            CompleteRun();
+            if (m_bDone) return false;
+            m_phase = Phase::Leaving;
+            m_waitSeconds = 0.0;
+        } else if (m_waitSeconds >= m_settings.panelSeconds) {
+            CompleteRun();
+            Stuck(fmt::format("run {} ended and no result panel showed a button", m_report.runs.size() - 1));
+            return false;
+        } else {
+            return true;
+        }
+    }
+    if (m_phase == Phase::Leaving) {
+        if (m_view->SceneToken() == m_endToken) {
+            m_waitSeconds += m_settings.frameTime;
+            if (m_waitSeconds >= m_settings.panelSeconds) {
+                Stuck(fmt::format("the result panel's button did not lead from run {} to the next",
+                                  m_report.runs.size() - 1));
+                return false;
+            }
+            m_pilot.Think(*m_view, m_hands, float(m_runSeconds + m_waitSeconds));
+            return true;
+        }
+        BeginRun();
+        m_view->Observe();
+    }
+
     const RunState state = m_view->State();
     if (const std::optional<float> life = m_view->HeroLife()) {
         if (m_lastLife && *life < *m_lastLife) m_run.damageTaken += *m_lastLife - *life;  // refills are no damage
         m_lastLife = life;
     }
+    // Coins only go down when the player pays (card upgrades).
+    const int coins = engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0);
+    if (coins < m_coinsSeen) m_run.coinsSpent += m_coinsSeen - coins;
+    m_coinsSeen = coins;
     if (state == RunState::Won || state == RunState::Lost) {
         EndRun(state == RunState::Won ? RunResult::Win : RunResult::Lose);
-        return !m_bDone;
+        return true;
     }
     if (m_runSeconds >= m_settings.timeoutSeconds) {
         EndRun(RunResult::Timeout);
-        return !m_bDone;
+        CompleteRun();
+        if (m_bDone) return false;
+        // No panel ends a run that is still going: the scene is loaded again, as restarting the game would, and
+        // the next run begins with the next frame.
+        m_phase = Phase::Starting;
+        engine::SceneManager::LoadScene(m_settings.gameScene);
+        return true;
     }
 
     m_pilot.Think(*m_view, m_hands, float(m_runSeconds));
@@ -72,37 +118,50 @@ int Autopilot::Play(const std::function<int()>& frames) {
 }
 
 void Autopilot::BeginRun() {
-    m_bInRun = true;
+    m_phase = Phase::Running;
     m_run = RunRecord{};
     m_run.index = int(m_report.runs.size());
     m_run.playerLevel = engine::Prefs::GetInt(Constants::KEY_PLAYER_LEVEL, 1);
     m_coinsBefore = engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0);
+    m_coinsSeen = m_coinsBefore;
     m_runFrames = 0;
     m_runSeconds = 0.0;
+    m_waitSeconds = 0.0;
     m_lastLife.reset();
     m_pilot.Reset();
     m_view->BeginRun();
 }
 
 void Autopilot::EndRun(RunResult result) {
-    m_bInRun = false;
+    m_phase = Phase::Ending;
+    m_waitSeconds = 0.0;
+    m_endToken = m_view->SceneToken();
     m_hands.LetGo();
     m_run.facts = m_view->Facts();
+    m_run.upgrades = m_view->Upgrades();
+    m_run.confirmed = m_pilot.confirmed();
     m_run.result = result;
     m_run.frames = m_runFrames;
     m_run.simSeconds = m_runSeconds;
-    m_run.coins = std::max(0, engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0) - m_coinsBefore);
+}
+
+void Autopilot::CompleteRun() {
+    // Read now, not at the run's end: the reward and the experience of a win are saved as its panel opens.
+    const int coins = engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0);
+    m_run.coins = std::max(0, coins - m_coinsBefore + m_run.coinsSpent);
     m_run.playerLevelAfter = engine::Prefs::GetInt(Constants::KEY_PLAYER_LEVEL, 1);
     m_run.xpAfter = engine::Prefs::GetInt(Constants::KEY_PLAYER_XP, 0);
     m_report.runs.push_back(m_run);
 
     const RunRecord& r = m_run;
     const RunFacts& f = r.facts;
+    std::string outfit;
+    for (const auto& [slot, theme] : f.themes) outfit += (outfit.empty() ? ", outfit " : "/") + theme;
     std::fprintf(m_settings.out, "%s\n",
-                 fmt::format("run {}: {} after {:.1f} s ({} frames), {} arena{}{}, level {} -> {}, xp {}", r.index,
+                 fmt::format("run {}: {} after {:.1f} s ({} frames), {} arena{}{}, level {} -> {}, xp {}{}", r.index,
                              RunResultName(r.result), r.simSeconds, r.frames, f.arenas, f.arenas == 1 ? "" : "s",
                              f.arenaTypes.empty() ? "" : " (" + JoinTypes(f.arenaTypes) + ")", r.playerLevel,
-                             r.playerLevelAfter, r.xpAfter)
+                             r.playerLevelAfter, r.xpAfter, outfit)
                      .c_str());
     std::fflush(m_settings.out);
 
@@ -110,10 +169,16 @@ void Autopilot::EndRun(RunResult result) {
         m_bDone = true;
         return;
     }
+    // The next run starts from the held progress: applied now, before the panel's button reloads the game.
     if (m_settings.beforeNextRun) m_settings.beforeNextRun();
-    // The one step that is not input: until the result panels exist, the next run starts the way their button
-    // would start it, by loading the scene again.
-    engine::SceneManager::LoadScene(m_settings.gameScene);
+}
+
+void Autopilot::Stuck(const std::string& why) {
+    engine::Log::Error("hero-arena: {0}", why);
+    m_report.error = why;
+    m_bDone = true;
+    m_bStuck = true;
+    WriteReportNow();
 }
 
 bool Autopilot::WriteReportNow() {
@@ -138,7 +203,7 @@ int Autopilot::Finish(const std::optional<std::string>& stoppedBy) {
     if (!m_bDone) m_report.error = fmt::format("{} during run {}", reason.value_or("stopped"), m_report.runs.size());
     m_bDone = true;
     if (m_bReportFailed) return 1;
-    return WriteReportNow() ? 0 : 1;
+    return WriteReportNow() && !m_bStuck ? 0 : 1;
 }
 
 }  // namespace app::autopilot

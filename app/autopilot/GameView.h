@@ -6,7 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -36,6 +38,30 @@ enum class RunState {
     Lost,  ///< the hero's life ran out
 };
 
+/// What the lab shows while the outfit is being chosen, one row (slot) at a time.
+struct LabView {
+    /// The row being chosen: 0 head, 1 shirt, 2 pants.
+    int row = 0;
+    /// Theme name of each item shown on the row, in strip order, and whether it can be confirmed.
+    std::vector<std::string> themes;
+    std::vector<bool> unlocked;
+    /// The item at the centre, and whether the strip rests on it (not held, gliding or snapping).
+    int centred = 0;
+    bool settled = false;
+    /// Theme of the row's item the lab has last dressed the hero in (what a confirm confirms); empty for none.
+    std::string dressed;
+    /// Pixels a drag along x moves the strip by one item towards the next (a negative number: to the left).
+    float pixelsPerItem = -100.0f;
+    /// The button that confirms the row (confirm, or fight on the last row), when it shows.
+    std::optional<engine::Vector2> confirmButton;
+    /// The lab's button that opens the hero card panel; nullopt when there is none.
+    std::optional<engine::Vector2> openCardPanel;
+    /// The hero card panel is open, with its upgrade button (only while it can be pressed) and its close button.
+    bool cardPanelOpen = false;
+    std::optional<engine::Vector2> upgradeButton;
+    std::optional<engine::Vector2> closeCardPanel;
+};
+
 class GameView {
 public:
     virtual ~GameView() = default;
@@ -59,6 +85,12 @@ public:
     virtual std::optional<float> HeroLife() const = 0;
     /// What the run has shown so far.
     virtual RunFacts Facts() const = 0;
+    /// The lab's outfit strip, while it takes a choice; nullopt outside the lab and once the outfit is chosen.
+    virtual std::optional<LabView> Lab() const { return std::nullopt; }
+    /// Changes each time the scene is loaded again: the way to see that a panel's button started the next run.
+    virtual uint64_t SceneToken() const { return 0; }
+    /// Card upgrades bought so far this run, as the saved cards show them.
+    virtual int Upgrades() const { return 0; }
     /// A new run begins: counts start again.
     virtual void BeginRun() {}
     /// Called once before every frame's decisions: a view that counts what it sees over a run looks now.

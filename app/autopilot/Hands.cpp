@@ -63,6 +63,16 @@ void Hands::Tap(Vector2 screenPoint) { m_tap = screenPoint; }
 
 void Hands::PressKey(engine::Key key) { m_key = key; }
 
+void Hands::Swipe(Vector2 from, Vector2 to, int frames) {
+    frames = std::max(frames, 1);
+    m_stroke.clear();
+    m_stroke.push_back(InputEvent::PointerDown(from));
+    for (int step = 1; step <= frames; ++step)
+        m_stroke.push_back(InputEvent::PointerMove(from + (to - from) * (float(step) / float(frames))));
+    m_stroke.push_back(InputEvent::PointerMove(to));  // the still frame: the lift that follows carries no speed
+    m_stroke.push_back(InputEvent::PointerUp(to));
+}
+
 void Hands::Collect(int /*frame*/, std::vector<InputEvent>& events) {
     // Keys first: a key pressed last frame comes up before one asked for now goes down.
     if (m_keyDown != engine::Key::None) {
@@ -88,6 +98,16 @@ void Hands::CollectFinger(std::vector<InputEvent>& events) {
     if (m_tapDown) {
         events.push_back(InputEvent::PointerUp(*m_tapDown));
         m_tapDown.reset();
+        return;
+    }
+    if (!m_stroke.empty()) {
+        if (m_bOnStick) {
+            Lift(events);
+            return;
+        }
+        events.push_back(m_stroke.front());
+        m_finger = m_stroke.front().position;
+        m_stroke.pop_front();
         return;
     }
     if (m_tap) {

@@ -7,9 +7,11 @@
 //   Hands hands;                         // input.SetSource(&hands)
 //   hands.Steer(*stick, {1, 0});         // press in the stick's touch area, then drag to the right
 //   hands.Tap(buttonCentre);             // lets go of the stick first: there is one finger
+//   hands.Swipe({480, 300}, {120, 300}, 12);   // a slow drag across the lab's strip
 //
-// A wish lasts until another replaces it (Steer, LetGo); a tap or a key press is made once. A press on the stick
-// and the drag that follows take one frame each, a tap two (down, then up), like a real finger.
+// A wish lasts until another replaces it (Steer, LetGo); a tap, a swipe or a key press is made once. A press on
+// the stick and the drag that follows take one frame each, a tap two (down, then up), a swipe its frames plus
+// three (down, the moves, a still frame, up), like a real finger.
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -17,6 +19,7 @@
 #include "engine/input/Key.h"
 #include "engine/ui/VirtualJoystick.h"
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -47,11 +50,16 @@ public:
     /// Presses at `screenPoint` (pixels from the bottom-left) and releases there the frame after; a finger on the
     /// stick comes up a frame before. The stick is pressed again afterwards if it is still wished for.
     void Tap(engine::Vector2 screenPoint);
+    /// Presses at `from`, drags in a straight line to `to` in `frames` equal moves, one a frame, rests there a frame
+    /// and lifts: the finger leaves no speed behind. A finger on the stick comes up first. [Limit: frames >= 1]
+    void Swipe(engine::Vector2 from, engine::Vector2 to, int frames);
     /// Presses `key` next frame and releases it the frame after.
     void PressKey(engine::Key key);
 
     /// A tap or a key press has been asked for and is not over yet.
-    bool busy() const { return m_tap || m_tapDown || m_key != engine::Key::None || m_keyDown != engine::Key::None; }
+    bool busy() const {
+        return m_tap || m_tapDown || !m_stroke.empty() || m_key != engine::Key::None || m_keyDown != engine::Key::None;
+    }
     /// The finger is down on a stick.
     bool holdingStick() const { return m_bOnStick; }
 
@@ -69,6 +77,7 @@ private:
     engine::Vector2 m_finger{0.0f};             // where the finger is while it is down
     std::optional<engine::Vector2> m_tap;       // asked for, not pressed yet
     std::optional<engine::Vector2> m_tapDown;   // pressed last frame, to release now
+    std::deque<engine::InputEvent> m_stroke;    // a swipe's events still to come, one a frame
     engine::Key m_key = engine::Key::None;      // asked for, not pressed yet
     engine::Key m_keyDown = engine::Key::None;  // pressed last frame, to release now
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VirtualJoystick.h"
+#include "game/flow/Constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,13 +48,117 @@ void Pilot::Reset() {
     m_goal.reset();
     m_detourUntil = -1.0f;
     m_detours = 0;
+    m_labRow = -1;
+    m_labTarget = -1;
+    m_labSwipes = 0;
+    m_bCardsVisited = false;
+    m_bCardPanelAsked = false;
+    m_upgrades = 0;
+    m_confirmed.clear();
+}
+
+bool Pilot::VisitCardPanel(const LabView& lab, Hands& hands) {
+    if (lab.cardPanelOpen) {
+        if (lab.upgradeButton && m_upgrades < m_settings.upgradesPerLab) {
+            hands.Tap(*lab.upgradeButton);
+            ++m_upgrades;
+            m_lastAction = PilotAction::Upgrade;
+            return true;
+        }
+        m_bCardsVisited = true;
+        if (lab.closeCardPanel) {
+            hands.Tap(*lab.closeCardPanel);
+            m_lastAction = PilotAction::PressButton;
+            return true;
+        }
+        return false;
+    }
+    if (m_bCardsVisited || !lab.openCardPanel) return false;
+    if (m_bCardPanelAsked) {  // it was pressed and no panel came: go on without it
+        m_bCardsVisited = true;
+        return false;
+    }
+    hands.Tap(*lab.openCardPanel);
+    m_bCardPanelAsked = true;
+    m_lastAction = PilotAction::PressButton;
+    return true;
+}
+
+int Pilot::PickItem(const LabView& lab) {
+    std::vector<int> open;
+    for (size_t i = 0; i < lab.unlocked.size(); ++i)
+        if (lab.unlocked[i]) open.push_back(int(i));
+    if (open.empty()) return -1;
+    return open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(m_random)];
+}
+
+void Pilot::SwipeTowards(const LabView& lab, Hands& hands, int target) {
+    const float width = float(engine::Screen::width);
+    const float reach = width * m_settings.swipeReach;
+    const float pixels = std::clamp(float(target - lab.centred) * lab.pixelsPerItem, -reach, reach);
+    // From the side the finger moves away from, at a height where neither end is on a button.
+    const float startX = pixels < 0.0f ? width * 0.5f + reach * 0.5f : width * 0.5f - reach * 0.5f;
+    float y = float(engine::Screen::height) * 0.35f;
+    for (float share : {0.35f, 0.45f, 0.25f, 0.55f, 0.65f}) {
+        const float at = float(engine::Screen::height) * share;
+        if (!engine::UISystem::Raycast({startX, at}).button &&
+            !engine::UISystem::Raycast({startX + pixels, at}).button) {
+            y = at;
+            break;
+        }
+    }
+    hands.Swipe({startX, y}, {startX + pixels, y}, m_settings.swipeFrames);
+    ++m_labSwipes;
+    m_lastAction = PilotAction::Swipe;
+}
+
+void Pilot::ThinkInLab(const LabView& lab, Hands& hands) {
+    hands.LetGo();
+    m_lastAction = PilotAction::Wait;
+    if (VisitCardPanel(lab, hands)) return;
+    if (lab.row != m_labRow) {
+        m_labRow = lab.row;
+        m_labTarget = PickItem(lab);
+        m_labSwipes = 0;
+    }
+    const int shown = int(lab.unlocked.size());
+    if (m_labTarget < 0 || m_labTarget >= shown || !lab.unlocked[size_t(m_labTarget)]) m_labTarget = PickItem(lab);
+    if (m_labTarget < 0 || !lab.settled) return;  // items test their locks as they start; the strip comes to rest
+    if (lab.centred != m_labTarget) {
+        // A strip that will not get there (a clamp, a swipe eaten by a panel) must not hold the player: the item it
+        // rests on does, if it can be confirmed.
+        if (m_labSwipes >= m_settings.swipesPerRow && lab.centred >= 0 && lab.centred < shown &&
+            lab.unlocked[size_t(lab.centred)]) {
+            m_labTarget = lab.centred;
+        } else {
+            SwipeTowards(lab, hands, m_labTarget);
+            return;
+        }
+    }
+    // Confirm once the hero wears the item (the lab dresses it a moment after the strip settles).
+    if (lab.confirmButton && lab.dressed == lab.themes[size_t(m_labTarget)]) {
+        hands.Tap(*lab.confirmButton);
+        // A confirm the lab did not take (tapped again on the same row) replaces the one before it.
+        m_confirmed.resize(std::min(m_confirmed.size(), size_t(std::max(lab.row, 0))));
+        m_confirmed.emplace_back(Constants::ToString(Constants::ClothType(lab.row)), lab.dressed);
+        m_lastAction = PilotAction::Confirm;
+    }
 }
 
 void Pilot::Think(const GameView& view, Hands& hands, float now) {
-    if (hands.busy()) return;  // a tap or a key press is under way: the finger is taken
+    if (hands.busy()) return;  // a tap, a swipe or a key press is under way: the finger is taken
     if (view.State() != RunState::Playing) {
+        // Over: the result panel's button leads on, once it shows.
         hands.LetGo();
         m_lastAction = PilotAction::Wait;
+        if (const std::optional<Vector2> button = view.ButtonToPress()) {
+            hands.Tap(*button);
+            m_lastAction = PilotAction::PressButton;
+        }
+        return;
+    }
+    if (const std::optional<LabView> lab = view.Lab()) {
+        ThinkInLab(*lab, hands);
         return;
     }
     if (const std::optional<Vector2> button = view.ButtonToPress()) {

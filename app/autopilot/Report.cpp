@@ -39,6 +39,8 @@ nlohmann::ordered_json ToJson(const Report& report) {
             {"mobs_spawned", run.facts.mobsSpawned},
             {"mobs_killed", run.facts.mobsKilled},
             {"coins", run.coins},
+            {"coins_spent", run.coinsSpent},
+            {"upgrades", run.upgrades},
             {"crates_opened", run.facts.cratesOpened},
             {"damage_taken", Tenths(run.damageTaken)},
             {"result", RunResultName(run.result)},

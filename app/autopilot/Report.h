@@ -2,8 +2,10 @@
 // The autopilot's report: what each run did, how long the whole took on the wall clock, and what a frame cost.
 // Written as JSON, one object:
 //
-//   {"seed": 1, "runs": [{"index": 0, "player_level": 1, "arenas": 1, "arena_types": ["circle"], ...,
-//     "result": "win", "sim_seconds": 63.2, "frames": 3792, "xp_after": 100, "player_level_after": 1}],
+//   {"seed": 1, "runs": [{"index": 0, "player_level": 1, "arenas": 1, "arena_types": ["circle"],
+//     "themes": {"HEAD": "NARUTO", "SHIRT": "DRAGONBALL", "PANT": "DRAGONBALL"}, ..., "coins": 12,
+//     "coins_spent": 300, "upgrades": 1, ..., "result": "win", "sim_seconds": 63.2, "frames": 3792, "xp_after": 100,
+//     "player_level_after": 1}],
 //    "wall_seconds": 0.9, "frame_cost_us": {"mean": 40.1, "p99": 120.0, "max": 800.0}}
 //
 // Counts that the game does not keep yet read 0; every field is always there.
@@ -50,10 +52,16 @@ struct RunRecord {
     RunFacts facts;
     /// Coins gained during the run.
     int coins = 0;
+    /// Coins paid during the run (card upgrades in the lab), and the upgrades bought.
+    int coinsSpent = 0;
+    int upgrades = 0;
+    /// What the autopilot confirmed in the lab, slot by slot (not written: the report's themes are what the run
+    /// wore, read from the game).
+    std::vector<std::pair<std::string, std::string>> confirmed;
     /// Life lost, summed over the run.
     double damageTaken = 0.0;
     RunResult result = RunResult::Timeout;
-    /// Game time and frames from the run's first frame to the frame its end was seen.
+    /// Game time and frames from the run's first frame (in the lab) to the frame its end was seen.
     double simSeconds = 0.0;
     int frames = 0;
 };

@@ -1,10 +1,14 @@
 #include "app/autopilot/SceneView.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/arena/Arena.h"
 #include "game/arena/Crate.h"
@@ -13,8 +17,13 @@
 #include "game/flow/Constants.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/lab/ClothSelectionHandler.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/PlayerMovement.h"
+#include "game/progress/DataPlayerManager.h"
+#include "game/ui/UILabManager.h"
+#include "game/ui/UIManager.h"
+#include "utility/extensions/TransformDeepChildExtension.h"
 
 #include <limits>
 #include <memory>
@@ -63,6 +72,34 @@ T* Manager() {
     }
     return nullptr;
 }
+
+// Centre of the screen rectangle of `object`'s button when a press would click it now.
+std::optional<engine::Vector2> Clickable(const GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    const engine::Button* button = object->GetComponent<engine::Button>();
+    const engine::RectTransform* rect = object->GetComponent<engine::RectTransform>();
+    if (!button || !rect || !button->IsClickable()) return std::nullopt;
+    const engine::ScreenRect area = rect->screenRect();
+    return engine::Vector2(area.x + area.width * 0.5f, area.y + area.height * 0.5f);
+}
+
+// The first button under `panel` (itself included) a press would click, while the panel shows.
+std::optional<engine::Vector2> FirstClickable(const engine::Ref<GameObject>& panel) {
+    if (!panel || !panel->activeInHierarchy()) return std::nullopt;
+    for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>())
+        if (std::optional<engine::Vector2> centre = Clickable(&button->gameObject())) return centre;
+    return std::nullopt;
+}
+
+// The object at `path` under `root`, or nullptr.
+GameObject* At(const engine::Ref<GameObject>& root, std::initializer_list<int> path) {
+    if (!root) return nullptr;
+    engine::Transform* found = root->transform().ChildAt(path);
+    return found ? &found->gameObject() : nullptr;
+}
+
+// The lab screen's button that opens the hero card panel, by the name the lab screen gives it.
+constexpr const char* kOpenHeroCard = "OpenHeroCard";
 
 // A crate a player would walk to: standing in the level, shown, not opened yet.
 bool Closed(const Crate& crate) {
@@ -125,10 +162,22 @@ std::vector<Vector3> SceneView::Mobs() const {
     return positions;
 }
 
-std::optional<engine::Vector2> SceneView::ButtonToPress() const { return std::nullopt; }
+std::optional<engine::Vector2> SceneView::ButtonToPress() const {
+    const UIManager* ui = Manager<UIManager>();
+    if (!ui) return std::nullopt;
+    // The result panels' one button leads to the next run; a crate's claim takes its reward (the panel closes by
+    // itself a moment later).
+    for (const engine::Ref<GameObject>& panel : {ui->WinUI, ui->FailUI})
+        if (std::optional<engine::Vector2> centre = FirstClickable(panel)) return centre;
+    if (ui->crateUI && ui->crateUI->activeInHierarchy())
+        for (const engine::Ref<GameObject>& claim : ui->ClaimCrate)
+            if (std::optional<engine::Vector2> centre = Clickable(claim.get())) return centre;
+    return std::nullopt;
+}
 
 std::optional<engine::Key> SceneView::KeyToPress() const {
-    // An opened crate holds the hero until its panel is left; without the panel's button, its key C leaves it.
+    // An opened crate holds the hero until its panel is left; a scene without the panel is left with its key C.
+    if (const UIManager* ui = Manager<UIManager>(); ui && ui->crateUI) return std::nullopt;
     const GameObject* hero = Hero();
     const PlayerMovement* movement = hero ? hero->GetComponent<PlayerMovement>() : nullptr;
     if (!movement || !movement->controlsAreFreezed) return std::nullopt;
@@ -152,11 +201,69 @@ std::optional<float> SceneView::HeroLife() const {
     return player->GetLife();
 }
 
+std::optional<LabView> SceneView::Lab() const {
+    const ClothSelectionHandler* strip = Manager<ClothSelectionHandler>();
+    if (!strip || !strip->canHandler()) return std::nullopt;
+    const ClothSelectionHandler::ClothType slot = strip->currentClothType();
+    const engine::Transform* row = strip->Row(slot);
+    if (!row || int(slot) > int(ClothSelectionHandler::ClothType::PANT)) return std::nullopt;
+
+    LabView lab;
+    lab.row = int(slot);
+    for (int i = 0; i < row->childCount(); ++i) {
+        if (!row->GetChild(i).gameObject().activeSelf()) break;  // the hidden items close the row
+        const ClothSelectionItem* item = strip->ItemAt(slot, i);
+        lab.themes.push_back(item ? Constants::ToString(item->AnimeType) : std::string());
+        lab.unlocked.push_back(item && item->isUnlocked);
+    }
+    lab.centred = strip->CalculateIndex();
+    lab.settled = !strip->needToSnap() && strip->velocity() == 0.0f;
+    if (const engine::Ref<ClothSelectionItem> dressed = strip->GetCurrentClothSelectionItem();
+        dressed && dressed->ClothType == slot)
+        lab.dressed = Constants::ToString(dressed->AnimeType);
+    lab.pixelsPerItem = -strip->offsetX * float(engine::Screen::width) / strip->sensitivity;
+
+    const UIManager* ui = Manager<UIManager>();
+    if (!ui) return lab;
+    if (const UILabManager* buttons = ui->uiLabManager.get()) {
+        lab.confirmButton = Clickable(buttons->buttonValidateCloth.get());
+        if (!lab.confirmButton) lab.confirmButton = Clickable(buttons->buttonFightCloth.get());
+    }
+    if (ui->canvasLab)
+        if (engine::Transform* open =
+                TransformDeepChildExtension::FindDeepChildDepth(ui->canvasLab->gameObject().transform(), kOpenHeroCard))
+            lab.openCardPanel = Clickable(&open->gameObject());
+    // The hero card panel: 0 the card with 1 its details (5 the upgrade button), 1 the close button.
+    if (ui->SelectionMenu && ui->SelectionMenu->activeInHierarchy()) {
+        lab.cardPanelOpen = true;
+        lab.upgradeButton = Clickable(At(ui->SelectionMenu, {0, 1, 5}));
+        lab.closeCardPanel = Clickable(At(ui->SelectionMenu, {1}));
+    }
+    return lab;
+}
+
+uint64_t SceneView::SceneToken() const {
+    const GameManager* game = Manager<GameManager>();
+    if (!game) return 0;
+    const engine::ObjectId id = game->gameObject().id();
+    return (uint64_t(id.generation) << 32) | id.index;
+}
+
+std::array<int, 11> SceneView::CardLevels() {
+    std::array<int, 11> levels{};
+    if (const DataPlayerManager* data = Manager<DataPlayerManager>())
+        for (int theme = 1; theme < int(levels.size()); ++theme)
+            levels[size_t(theme)] = data->GetLevelCard(Constants::AnimeType(theme));
+    return levels;
+}
+
 void SceneView::BeginRun() {
     m_mobsSeen.clear();
     m_mobsAlive.clear();
     m_cratesOpened.clear();
     m_bHadLife = false;
+    m_cardLevels = CardLevels();
+    m_upgrades = 0;
 }
 
 void SceneView::Observe() {
@@ -171,6 +278,14 @@ void SceneView::Observe() {
     for (Crate* crate : ActiveComponents<Crate>())
         if (crate->isOpen) m_cratesOpened.insert(engine::Ref<Crate>(crate));
     if (const std::optional<float> life = HeroLife(); life && *life > 0.0f) m_bHadLife = true;
+    // Upgrades are bought in the lab: a card already unlocked that gains a level (a reward only unlocks a card).
+    if (Lab()) {
+        const std::array<int, 11> levels = CardLevels();
+        for (size_t theme = 1; theme < levels.size(); ++theme)
+            if (m_cardLevels[theme] >= 1 && levels[theme] > m_cardLevels[theme])
+                m_upgrades += levels[theme] - m_cardLevels[theme];
+        m_cardLevels = levels;
+    }
 }
 
 RunFacts SceneView::Facts() const {
@@ -180,12 +295,13 @@ RunFacts SceneView::Facts() const {
         const char* type = level->arenaType == ArenaType::hexagon ? "hexagon" : "circle";
         facts.arenaTypes.assign(size_t(facts.arenas), type);
     }
-    // The outfit as the run wears it: the debug start-up's themes, else the slots the lab stored (as stored).
+    // The outfit as the run wears it: the hero's slots (what the lab or the debug start-up chose), else the slots
+    // stored by the last run.
     std::string head, body, pants;
-    if (const GameManager* game = Manager<GameManager>(); game && game->isDebugMode) {
-        head = Constants::ToString(game->headDebug);
-        body = Constants::ToString(game->bodyDebug);
-        pants = Constants::ToString(game->pantsDebug);
+    if (const PlayerManager* player = Manager<PlayerManager>()) {
+        head = Constants::ToString(player->GetHeadAnim());
+        body = Constants::ToString(player->GetBodyAnim());
+        pants = Constants::ToString(player->GetPantsAnim());
     } else {
         head = engine::Prefs::GetString(Constants::KEY_ACCESSORIE_HEAD, "EMPTY");
         body = engine::Prefs::GetString(Constants::KEY_ACCESSORIE_BODY, "EMPTY");

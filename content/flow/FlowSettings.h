@@ -10,9 +10,8 @@ namespace content {
 class SettingsTable;
 
 struct FlowSettings {
-    // Start-up: the lab, or (debug) straight into a run dressed in the debug themes. The game starts straight
-    // into a run until the lab is built.
-    bool isDebugMode = true;
+    // Start-up: the lab, or (debug) straight into a run dressed in the debug themes.
+    bool isDebugMode = false;
     bool isStartGame = true;
     Constants::AnimeType headDebug = Constants::AnimeType::DRAGONBALL;
     Constants::AnimeType bodyDebug = Constants::AnimeType::DRAGONBALL;

@@ -19,12 +19,12 @@ void BuildGameScene(engine::Scene& scene, const GameSettings& settings) {
     BuildFlow(build);      // first: the containers and roots every other subsystem parents its objects to
     BuildProgress(build);  // the saved data, which the lab and the interface read when they start
     BuildCamera(build);
-    BuildLab(build);
     BuildArena(build);
     BuildPlayer(build);
     BuildCombat(build);
     BuildMobs(build);
-    BuildUI(build);  // late: it wires the canvases and the joystick into the managers made above
+    BuildUI(build);   // late: it wires the canvases and the joystick into the managers made above
+    BuildLab(build);  // after the interface: the strip and the lab's buttons work through each other
     BuildAnalytics(build);
     AddSoundDirector(scene);  // sounds of the level's events, the music of the mode
 }

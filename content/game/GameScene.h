@@ -6,11 +6,11 @@
 //   flow       the managers object and the level containers under the run root, the lab root
 //   progress   the saved-data managers
 //   camera     the lab and game cameras and the effects manager
-//   lab        the lab scenery under the lab root
 //   arena, player, combat, mobs
 //              what their subsystem keeps in the scene from the start (most of theirs is made from templates
 //              during a run)
 //   ui         the three canvases
+//   lab        the lab scenery under the lab root, wired to the lab's interface
 //   analytics  the analytics object, kept across scene loads: the boot scene's, or one made by the first build
 //              when "Game" is opened without Boot
 //

@@ -28,22 +28,10 @@ constexpr float kShoulderHeight = 1.45f;
 constexpr float kHeadCentre = 1.66f;
 constexpr float kHeadRadius = 0.22f;
 
-engine::MaterialPtr Paint(const std::string& name, Color color) {
-    engine::MaterialPtr material = engine::Material::Create(name);
-    material->color = color;
-    return material;
-}
-
 /// An object under `parent` drawing `mesh` in `color`, at a local position and Euler angles (degrees).
 GameObject& Part(const std::string& name, Transform& parent, MeshPtr mesh, Color color, Vector3 position,
                  Vector3 euler = Vector3(0.0f)) {
-    GameObject& object = GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalEulerAngles(euler);
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(Paint(name, color));
-    return object;
+    return AddMeshPart(name, parent, std::move(mesh), Paint(name, color), position, euler);
 }
 
 /// A piece object with its ClothData; its meshes are added by the caller on it or on its direct children.
@@ -135,6 +123,23 @@ void AddPants(Transform& parent, AnimeType theme) {
 }
 
 }  // namespace
+
+engine::MaterialPtr Paint(const std::string& name, Color color) {
+    engine::MaterialPtr material = engine::Material::Create(name);
+    material->color = color;
+    return material;
+}
+
+GameObject& AddMeshPart(const std::string& name, Transform& parent, MeshPtr mesh, engine::MaterialPtr material,
+                        Vector3 position, Vector3 euler) {
+    GameObject& object = GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(position);
+    object.transform().SetLocalEulerAngles(euler);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.SetSharedMaterial(std::move(material));
+    return object;
+}
 
 void AddOutfitPieces(Transform& parent) {
     for (int theme = 1; theme <= kThemeCount; ++theme) AddHead(parent, AnimeType(theme));

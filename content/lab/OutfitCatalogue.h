@@ -7,11 +7,14 @@
 //   root.AddComponent<ClothManager>().CharacterTransform = root.transform();
 //   root.AddComponent<PlayerWeapon>().ListWeapons = AddWeapons(model);
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
+#include "engine/core/Mesh.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/flow/Constants.h"
 #include "game/player/PlayerWeapon.h"
 
+#include <string>
 #include <vector>
 
 namespace content {
@@ -25,6 +28,13 @@ struct CharacterModel {
 
 /// Height of the top of the character's head above its feet, world units.
 inline constexpr float kCharacterHeight = 1.9f;
+
+/// A material called `name` in `color`.
+engine::MaterialPtr Paint(const std::string& name, engine::Color color);
+/// An object under `parent` drawing `mesh` with `material`, at a local position and Euler angles (degrees).
+engine::GameObject& AddMeshPart(const std::string& name, engine::Transform& parent, engine::MeshPtr mesh,
+                                engine::MaterialPtr material, engine::Vector3 position,
+                                engine::Vector3 euler = engine::Vector3(0.0f));
 
 /// Builds the body and the thirty pieces under a child "Model" of `root`. Call while building a template.
 CharacterModel AddCharacterModel(engine::GameObject& root);

@@ -1,5 +1,6 @@
 #include "content/mobs/MobTemplates.h"
 
+#include "content/mobs/MobLooks.h"
 #include "content/mobs/MobFeedback.h"
 
 #include "engine/animation/Animator.h"
@@ -38,52 +39,6 @@ engine::AnimatorControllerPtr MobAnimatorController() {
     base.AddAnyStateTransition("Attack").OnTrigger("Attack");
     base.AddTransition("Attack", "Idle").AtClipEnd();
     return controller;
-}
-
-// A flat material of `color`, darker the higher the mob's level.
-engine::MaterialPtr LevelShade(const std::string& name, int level, const engine::Color& color) {
-    engine::MaterialPtr material = engine::Material::Create(name);
-    const float shade = 1.0f - 0.25f * float(level - 1);
-    material->color = engine::Color(color.r * shade, color.g * shade, color.b * shade, 1.0f);
-    return material;
-}
-
-// What a mob looks like: a capsule in its kind's colour, darker and larger the higher its level, so a player reads
-// the danger at a glance.
-void AddMobLook(engine::GameObject& root, const MobsSettings& s, int level, const engine::Color& kindColor) {
-    engine::GameObject& look = engine::GameObject::Create("Body", &root.transform());
-    const float grow = 1.0f + 0.15f * float(level - 1);
-    look.transform().SetLocalPosition(engine::Vector3(0.0f, s.colliderHeight * 0.5f * grow, 0.0f));
-    auto& renderer = look.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = engine::MakeCapsule(s.colliderRadius * grow, s.colliderHeight * grow);
-    renderer.SetSharedMaterial(LevelShade(root.name + "Look", level, kindColor));
-}
-
-// A zone mob's look: a squat green drum with a cone on top, one ring more per level, so it reads as a caster and
-// not as a walker of the other two kinds.
-void AddZoneMobLook(engine::GameObject& root, const MobsSettings& s, int level) {
-    const engine::Color green(0.2f, 0.75f, 0.35f, 1.0f);
-    const engine::MaterialPtr material = LevelShade(root.name + "Look", level, green);
-    const float grow = 1.0f + 0.15f * float(level - 1);
-    const float radius = s.colliderRadius * 1.2f * grow;
-    const float drum = s.colliderHeight * 0.55f * grow;
-    engine::GameObject& body = engine::GameObject::Create("Body", &root.transform());
-    body.transform().SetLocalPosition(engine::Vector3(0.0f, drum * 0.5f, 0.0f));
-    auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
-    bodyRenderer.mesh = engine::MakePrism(radius, drum, 12);
-    bodyRenderer.SetSharedMaterial(material);
-    engine::GameObject& hat = engine::GameObject::Create("Hat", &root.transform());
-    hat.transform().SetLocalPosition(engine::Vector3(0.0f, drum, 0.0f));
-    auto& hatRenderer = hat.AddComponent<engine::MeshRenderer>();
-    hatRenderer.mesh = engine::MakeCone(radius * 0.8f, s.colliderHeight * 0.45f * grow);
-    hatRenderer.SetSharedMaterial(material);
-    for (int ring = 0; ring < level; ++ring) {
-        engine::GameObject& band = engine::GameObject::Create("Ring", &root.transform());
-        band.transform().SetLocalPosition(engine::Vector3(0.0f, drum * (0.25f + 0.25f * float(ring)), 0.0f));
-        auto& bandRenderer = band.AddComponent<engine::MeshRenderer>();
-        bandRenderer.mesh = engine::MakePrism(radius * 1.06f, drum * 0.08f, 12);
-        bandRenderer.SetSharedMaterial(LevelShade(root.name + "Ring", 1, engine::Color(0.95f, 0.9f, 0.3f, 1.0f)));
-    }
 }
 
 // The marks of a zone strike on the ground: a flat disc, orange while it warns and red while it hurts. Under the
@@ -140,7 +95,7 @@ Attack& AddAttack(engine::GameObject& root, bool MobCombatController::*kind, flo
 engine::Template MeleeMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
     return engine::Template("MobMelee" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedMelee, animator);
-        AddMobLook(root, s, level, engine::Color(0.85f, 0.2f, 0.15f, 1.0f));  // melee: red
+        AddMobLook(root, s, MobLook::melee, level);
         AddMobFeedback(root);
         root.AddComponent<MobMoveToPlayer>().frequencyRefresh = s.frequencyRefreshMelee;
         auto& attack = AddAttack<MeleeFix>(root, &MobCombatController::isMeleeAttack, s.freqenceAttackMelee);
@@ -152,7 +107,7 @@ engine::Template MeleeMob(const MobsSettings& s, int level, const engine::Animat
 engine::Template RangeMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
     return engine::Template("MobRange" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedRange, animator);
-        AddMobLook(root, s, level, engine::Color(0.55f, 0.25f, 0.85f, 1.0f));  // ranged: violet
+        AddMobLook(root, s, MobLook::range, level);
         AddMobFeedback(root);
         root.AddComponent<MobMoveAwayFromPlayer>().distanceFromPlayer = s.distanceFromPlayerRange;
         auto& attack = AddAttack<RangeSingleMob>(root, &MobCombatController::isRangeAttack, s.freqenceAttackRange);
@@ -164,7 +119,7 @@ engine::Template RangeMob(const MobsSettings& s, int level, const engine::Animat
 engine::Template ZoneMob(const MobsSettings& s, int level, const engine::AnimatorControllerPtr& animator) {
     return engine::Template("MobZone" + std::to_string(level), [s, level, animator](engine::GameObject& root) {
         AddMobBody(root, s, level, s.speedZone, animator);
-        AddZoneMobLook(root, s, level);
+        AddMobLook(root, s, MobLook::zone, level);
         AddMobFeedback(root);
         root.AddComponent<MobMoveToRandom>().frequencyRefresh = s.frequencyRefreshZone;
         // A zone where the hero stood: a warning first, hurting only after a further delay, so it can be dodged.

@@ -1,33 +1,25 @@
 #pragma once
-// HeroPose: the hero's procedural pose. The character model is one rigid piece (body, outfit and weapons), so the
-// pose moves the model as a whole from what the animator plays: a forward lean and a bob while running, a twist
-// through each combat animation, a flinch on a hit, and rest when idle.
-#include "engine/animation/Animator.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
+// The hero's joints and key poses, for the PosedFigure on the hero. The character model is built of rigid parts
+// (body, outfit pieces, weapons in the hands); the joints turn them: a spine at the hips carrying the head and the
+// arms, and a leg at each hip. Idle breathes, each run has its gait (the neutral one swings the arms, the Naruto
+// run leans in with the arms trailing), each combat animation winds up before its blow and follows through after
+// it, and the hit reaction, on its own layer, is a flinch added to whatever plays.
+//
+//   figure.poses = HeroPoses();
+#include "engine/animation/PosedFigure.h"
+
+#include <memory>
 
 namespace content {
 
-class HeroPose : public engine::Component {
-public:
-    /// The object that is posed (the character model under the hero).
-    engine::Ref<engine::Transform> model;
-    /// Degrees of forward lean while running.
-    float runLean = 12.0f;
-    /// World units of the running bob.
-    float runBob = 0.06f;
-    /// Degrees of twist at the peak of a combat animation.
-    float combatTwist = 35.0f;
-    /// Degrees of backward lean at the start of a hit reaction.
-    float hitFlinch = 18.0f;
+/// The hero's joints, in the pose set's order.
+enum HeroJoint { kHeroFigure, kHeroSpine, kHeroHead, kHeroArmLeft, kHeroArmRight, kHeroLegLeft, kHeroLegRight };
 
-    void Start() override;
-    /// After the animator has advanced this frame.
-    void LateUpdate() override;
+/// Shoulders of the character model: where the arms turn and where HeroTemplate hangs them.
+inline constexpr float kShoulderY = 1.40f;
+inline constexpr float kShoulderX = 0.31f;
 
-private:
-    engine::Ref<engine::Animator> m_animator;
-};
+/// One set shared by every hero.
+std::shared_ptr<const engine::PoseSet> HeroPoses();
 
 }  // namespace content

@@ -4,10 +4,14 @@
 #include "content/lab/OutfitCatalogue.h"
 #include "content/player/HeroPose.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/PosedFigure.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
+#include "engine/core/Mesh.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/combat/PlayerAutoTarget.h"
 #include "game/combat/PlayerCombat.h"
 #include "game/combat/PlayerCombatController.h"
@@ -76,6 +80,26 @@ engine::AnimatorControllerPtr HeroAnimatorController(const PlayerSettings& setti
     return controller;
 }
 
+namespace {
+
+// The bare arms from the shoulders to the hands, in skin colour, so a sleeveless outfit still shows two arms that
+// swing with the pose.
+void AddArms(engine::Transform& model) {
+    engine::MaterialPtr skin = engine::Material::Create("Arm");
+    skin->color = engine::Color(0.98f, 0.84f, 0.70f, 1.0f);
+    const engine::MeshPtr mesh = engine::MakeCapsule(0.065f, 0.46f, 8);
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject& arm = engine::GameObject::Create(side < 0 ? "ArmLeft" : "ArmRight", &model);
+        arm.transform().SetLocalPosition(engine::Vector3((kShoulderX + 0.04f) * side, kShoulderY - 0.2f, 0.0f));
+        arm.transform().SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 7.0f * side));
+        auto& renderer = arm.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = mesh;
+        renderer.SetSharedMaterial(skin);
+    }
+}
+
+}  // namespace
+
 engine::Template HeroTemplate(const PlayerSettings& settings) {
     const engine::AnimatorControllerPtr animator = HeroAnimatorController(settings);
     return engine::Template("Player", [settings, animator](engine::GameObject& root) {
@@ -100,7 +124,10 @@ engine::Template HeroTemplate(const PlayerSettings& settings) {
         root.AddComponent<PlayerAnimatorController>().animationRun = Constants::ANIM_NEUTRALRUN;
 
         const CharacterModel model = AddCharacterModel(root);
-        root.AddComponent<HeroPose>().model = model.model;
+        AddArms(*model.model);
+        auto& figure = root.AddComponent<engine::PosedFigure>();
+        figure.figure = model.model;
+        figure.poses = HeroPoses();
         root.AddComponent<ClothManager>().CharacterTransform = root.transform();
         root.AddComponent<PlayerWeapon>().ListWeapons = AddWeapons(model);
 

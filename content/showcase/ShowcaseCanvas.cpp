@@ -34,7 +34,8 @@ using ui::Element;
 using ui::Label;
 using ui::Stretch;
 
-constexpr Color kPanel{0.08f, 0.10f, 0.16f, 0.82f};
+// Opaque: the renderer then skips the world behind the panels and draws their middles without blending.
+constexpr Color kPanel{0.09f, 0.11f, 0.17f, 1.0f};
 constexpr Color kInk{0.92f, 0.94f, 1.0f, 1.0f};
 constexpr Color kMuted{0.70f, 0.74f, 0.84f, 1.0f};
 

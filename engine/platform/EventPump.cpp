@@ -74,7 +74,11 @@ void EventPump::Handle(const SDL_Event& event) {
         case SDL_QUIT: m_quitRequested = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(event.window.data1, event.window.data2);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                ReleaseEverything();
+                m_focused = false;
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_focused = true;
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) m_quitRequested = true;
             break;
         // SDL also reports touches as mouse events (and the other way round when asked); the touch itself is

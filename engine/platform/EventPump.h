@@ -41,6 +41,8 @@ public:
 
     /// The window was closed (or the system asked the program to quit).
     bool quitRequested() const { return m_quitRequested; }
+    /// False from the moment the window loses the keyboard focus until it has it again (the game pauses then).
+    bool focused() const { return m_focused; }
     /// Resizes handled since the last call; true once per resize burst.
     bool TakeResized();
 
@@ -63,6 +65,7 @@ private:
     std::optional<int64_t> m_primaryFinger;  // the finger that is the primary pointer while it is down
     bool m_mouseDown = false;
     bool m_quitRequested = false;
+    bool m_focused = true;
     bool m_resized = false;
     std::bitset<kKeyCount> m_keysDown;
 };

@@ -1,31 +1,20 @@
 #include "game/ui/UILabManager.h"
 
 #include "game/camera/CameraManager.h"
-#include "game/player/PlayerManager.h"
-#include "game/ui/UIManager.h"
-
-// The strip's controller and its items come with the lab; until they are in the build the buttons show and hide
-// but confirm nothing, and the hand-over is reached only through the camera and the splash.
-#if __has_include("game/lab/ClothSelectionHandler.h") && __has_include("game/lab/ClothSelectionItem.h")
 #include "game/lab/ClothSelectionHandler.h"
 #include "game/lab/ClothSelectionItem.h"
-#define HERO_LAB_SELECTION 1
-#else
-#define HERO_LAB_SELECTION 0
-#endif
+#include "game/player/PlayerManager.h"
+#include "game/ui/UIManager.h"
 
 using ClothType = Constants::ClothType;
 
 void UILabManager::Start() {
-#if HERO_LAB_SELECTION
     if (ClothSelectionHandler) ClothSelectionHandler->onEndSelection.Add(this, &UILabManager::EndSelection);
-#endif
     if (auto camera = CameraManager::Instance())
         camera->onCameraEndAnimation.Add(this, &UILabManager::EndCameraAnimationForward);
 }
 
 void UILabManager::ValidateCloth() {
-#if HERO_LAB_SELECTION
     if (!ClothSelectionHandler) return;
     auto item = ClothSelectionHandler->GetCurrentClothSelectionItem();
     auto player = PlayerManager::Instance();
@@ -35,11 +24,9 @@ void UILabManager::ValidateCloth() {
         case ClothType::SHIRT: player->SetBodyAnim(item->AnimeType); break;
         case ClothType::PANT: player->SetPantsAnim(item->AnimeType); break;
     }
-#endif
 }
 
 void UILabManager::MoveToNextStep() {
-#if HERO_LAB_SELECTION
     if (!ClothSelectionHandler) return;
     auto item = ClothSelectionHandler->GetCurrentClothSelectionItem();
     if (!item) return;
@@ -62,7 +49,6 @@ void UILabManager::MoveToNextStep() {
             break;
     }
     ClothSelectionHandler->NextClothType();
-#endif
 }
 
 void UILabManager::HideValidateBtn() { SetValidateButtonActive(false); }

@@ -200,4 +200,13 @@ TEST(CommandLine, ParsesEveryOptionIntoItsField) {
     EXPECT_FLOAT_EQ(o.frameTime, 0.05f);
 }
 
+TEST(CommandLine, TheAutopilotsGameCanBeScreenshotFromASeed) {
+    const char* argv[] = {"hero-arena", "--autopilot", "--seed", "1", "--screenshot", "fight.png", "--at-frame", "900"};
+    app::ParseResult parsed = app::ParseCommandLine(static_cast<int>(std::size(argv)), argv);
+    ASSERT_FALSE(parsed.exitCode) << parsed.output;
+    EXPECT_TRUE(parsed.options.autopilot.on);
+    EXPECT_EQ(parsed.options.screenshotFile, std::filesystem::path("fight.png"));
+    EXPECT_EQ(parsed.options.screenshotFrame, 900);
+}
+
 }  // namespace

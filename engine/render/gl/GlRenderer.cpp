@@ -80,6 +80,7 @@ Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const GlRendererDef& def)
 }
 
 void GlRenderer::Draw(Scene& scene) {
+    if (m_beforeDraw) m_beforeDraw();
     ++m_frame;
     m_counters = {};
     Passes& p = *m_impl;
@@ -93,17 +94,19 @@ void GlRenderer::Draw(Scene& scene) {
         if (!target) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
         glViewport(0, 0, target->width, target->height);
-        DrawWorld(*item.camera, target->width, target->height, true);
+        DrawWorld(*item.camera, target->width, target->height, true, false);
     }
 
     const int width = std::max(Screen::width, 1);
     const int height = std::max(Screen::height, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    p.ui.Prepare(p.lists, p.textures, p.texts, width, height, m_frame, m_counters);
     bool cleared = false;
     for (const gl::CameraItem& item : p.lists.cameras) {
         if (item.target) continue;
-        DrawWorld(*item.camera, width, height, !cleared);  // later cameras draw over the first one's picture
+        // Later cameras draw over the first one's picture; the interface's opaque panels hide the first one's.
+        DrawWorld(*item.camera, width, height, !cleared, !cleared);
         cleared = true;
     }
     if (!cleared) {
@@ -112,7 +115,8 @@ void GlRenderer::Draw(Scene& scene) {
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    p.ui.Draw(p.lists, p.textures, p.texts, width, height, m_frame, m_counters);
+    p.ui.Draw(m_counters);
+    glFlush();  // start drawing now; the frame is handed over when the next one begins
 
     if (m_frame % kSweepEveryFrames == 0) {
         p.meshes.Sweep();
@@ -121,15 +125,15 @@ void GlRenderer::Draw(Scene& scene) {
     }
 }
 
-void GlRenderer::DrawWorld(const Camera& camera, int width, int height, bool clearColor) {
+void GlRenderer::DrawWorld(const Camera& camera, int width, int height, bool clearColor, bool underInterface) {
     Passes& p = *m_impl;
     const gl::FrameView view = ViewOf(camera, float(width) / float(std::max(height, 1)));
     const Color& c = p.atmosphere.background;
     glClearColor(c.r, c.g, c.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
-    if (clearColor) p.meshes.DrawSky(view, p.atmosphere, m_counters);
-    p.meshes.DrawMeshes(view, p.lists, p.atmosphere, m_counters);
+    if (underInterface) p.ui.DrawOccluders();
+    p.meshes.DrawMeshes(view, p.lists, p.atmosphere, clearColor, m_counters);
     p.meshes.DrawShadows(view, p.lists, m_counters);
     p.sprites.Draw(view, p.lists, p.textures, m_counters);
     p.particles.Draw(view, p.lists, p.atmosphere, m_counters);

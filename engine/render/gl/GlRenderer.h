@@ -14,6 +14,7 @@
 #include "engine/render/gl/FrameView.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Draw(Scene& scene) override;
+    /// Called when a frame's drawing starts, before its first GL command: the frame loop hands over the previous
+    /// frame there. Drawing ends with a flush, so a software rasterizer draws that frame on its own threads while
+    /// the next frame's update runs.
+    void SetBeforeDraw(std::function<void()> beforeDraw) { m_beforeDraw = std::move(beforeDraw); }
 
     /// The screen as last drawn, `Screen::width` × `Screen::height` RGBA pixels, rows from the bottom. Call it
     /// before the window presents the frame.
@@ -50,11 +55,13 @@ private:
     struct Passes;
     GlRenderer();
     /// Draws the world as `camera` sees it into the bound framebuffer of `width` × `height` pixels.
-    void DrawWorld(const Camera& camera, int width, int height, bool clearColor);
+    /// `underInterface`: the screen's world, hidden where the interface's opaque panels will be.
+    void DrawWorld(const Camera& camera, int width, int height, bool clearColor, bool underInterface);
 
     std::unique_ptr<Passes> m_impl;
     gl::FrameCounters m_counters;
     uint64_t m_frame = 0;
+    std::function<void()> m_beforeDraw;
 };
 
 }  // namespace engine

@@ -122,8 +122,14 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 out vec2 vCorner;
 out vec4 vColor;
+// An octagon just round the spot's circle rather than a square: the corners a square adds are blended for nothing,
+// and on a software renderer particles cost what they cover. Its corners in strip order (zig-zag across).
+const float kOut = 1.0824;  // 1 / cos(22.5 degrees): the octagon's corners, so that its sides touch the circle
+const vec2 kOctagon[8] = vec2[8](vec2(-0.3827, -0.9239), vec2(0.3827, -0.9239), vec2(-0.9239, -0.3827),
+                                 vec2(0.9239, -0.3827), vec2(-0.9239, 0.3827), vec2(0.9239, 0.3827),
+                                 vec2(-0.3827, 0.9239), vec2(0.3827, 0.9239));
 void main() {
-    vec2 c = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+    vec2 c = kOctagon[gl_VertexID] * kOut;
     vec3 world = iPositionSize.xyz + (c.x * uRight + c.y * uUp) * (0.5 * iPositionSize.w);
     gl_Position = uViewProjection * vec4(world, 1.0);
     vCorner = c;
@@ -150,11 +156,12 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 uniform vec2 uScreen;
+uniform float uDepth;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 void main() {
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, uDepth, 1.0);
     vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
@@ -169,6 +176,15 @@ in vec2 vLocal;
 uniform sampler2D uTexture;
 out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv) * vColor; }  // vLocal is for the gradient variant only
+)";
+
+const char* const kUiFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+out vec4 outColor;
+void main() { outColor = vColor; }
 )";
 
 const char* const kUiGradientFragment = R"(#version 300 es

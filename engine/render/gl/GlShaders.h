@@ -21,6 +21,7 @@ extern const char* const kParticleFragment;
 /// (kept apart so that plain quads do not pay for it). Fills are cut in the geometry, not per pixel.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kUiFlatFragment;
 extern const char* const kUiGradientFragment;
 
 /// World sprites: a quad placed in the world, drawn with the interface's fragment shaders.

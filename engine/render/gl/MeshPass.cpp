@@ -140,9 +140,13 @@ void MeshPass::Sweep() {
 
 void MeshPass::DrawSky(const FrameView& view, const Atmosphere& a, FrameCounters& counters) {
     if (!a.hasSky) return;
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes, on the far plane and tested against their depth: only the pixels they left
+    // empty are shaded, which on a software renderer is most of the sky's cost saved.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     m_skyProgram.Use();
     glUniform3fv(m_uSkyRight, 1, glm::value_ptr(view.right * view.tanHalfWidth));
     glUniform3fv(m_uSkyUp, 1, glm::value_ptr(view.up * view.tanHalfHeight));
@@ -153,10 +157,12 @@ void MeshPass::DrawSky(const FrameView& view, const Atmosphere& a, FrameCounters
     glUniform1f(m_uSkyExponent, a.exponent);
     glBindVertexArray(m_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 8 * 48 * 6);  // the sky shader's grid of cells
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
     ++counters.drawCalls;
 }
 
-void MeshPass::DrawMeshes(const FrameView& view, const SceneLists& lists, const Atmosphere& a,
+void MeshPass::DrawMeshes(const FrameView& view, const SceneLists& lists, const Atmosphere& a, bool withSky,
                           FrameCounters& counters) {
     // Sort what the view can see into runs of one mesh and one way of shading; each run is one draw.
     m_opaque.clear();
@@ -170,7 +176,10 @@ void MeshPass::DrawMeshes(const FrameView& view, const SceneLists& lists, const 
         const Entry entry{key, glm::dot(center - view.position, view.forward), &item, mesh};
         (item.transparent ? m_transparent : m_opaque).push_back(entry);
     }
-    if (m_opaque.empty() && m_transparent.empty()) return;
+    if (m_opaque.empty() && m_transparent.empty()) {
+        if (withSky) DrawSky(view, a, counters);
+        return;
+    }
     std::sort(m_opaque.begin(), m_opaque.end(), [](const Entry& x, const Entry& y) { return x.key < y.key; });
     std::sort(m_transparent.begin(), m_transparent.end(),
               [](const Entry& x, const Entry& y) { return x.depth > y.depth; });
@@ -221,7 +230,13 @@ void MeshPass::DrawMeshes(const FrameView& view, const SceneLists& lists, const 
         DrawBatch(*first.mesh, first.item->shading, first.item->mirrored, begin, int(end - begin), a, counters);
         begin = end;
     }
+    if (withSky) DrawSky(view, a, counters);
     if (!m_transparent.empty()) {
+        if (withSky) {  // the sky took over the program, the vertex array and the culling
+            m_meshProgram.Use();
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

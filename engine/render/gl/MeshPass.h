@@ -24,10 +24,9 @@ public:
 
     Status Init();
 
-    /// Fills the view with the sky (depth is not written).
-    void DrawSky(const FrameView& view, const Atmosphere& atmosphere, FrameCounters& counters);
-    /// Draws every mesh of `lists` that the view can see.
-    void DrawMeshes(const FrameView& view, const SceneLists& lists, const Atmosphere& atmosphere,
+    /// Draws every mesh of `lists` that the view can see; `withSky`: the sky too, where the opaque ones left the
+    /// far plane (after them, before the translucent ones).
+    void DrawMeshes(const FrameView& view, const SceneLists& lists, const Atmosphere& atmosphere, bool withSky,
                     FrameCounters& counters);
     /// Draws the blob shadows over what is drawn (tested against depth, not writing it).
     void DrawShadows(const FrameView& view, const SceneLists& lists, FrameCounters& counters);
@@ -61,6 +60,8 @@ private:
 
     GpuMesh* Resolve(const MeshPtr& mesh);
     void Release(GpuMesh& mesh);
+    /// Fills what is left of the far plane with the sky (tested against depth, not writing it).
+    void DrawSky(const FrameView& view, const Atmosphere& atmosphere, FrameCounters& counters);
     void DrawBatch(const GpuMesh& mesh, MeshShading shading, bool mirrored, size_t firstInstance, int count,
                    const Atmosphere& atmosphere, FrameCounters& counters);
 

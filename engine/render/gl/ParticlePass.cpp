@@ -76,7 +76,7 @@ void ParticlePass::Draw(const FrameView& view, const SceneLists& lists, const At
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(m_vao);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(count));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 8, GLsizei(count));  // the shader's octagon
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

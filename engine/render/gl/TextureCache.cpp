@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::gl {
 namespace {
@@ -19,6 +20,32 @@ GLuint MakeTexture(int width, int height, const void* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
+}
+
+// The fewest pixels in from every edge past which the whole middle of the picture is one opaque colour, plus one
+// (linear filtering reaches half a pixel out), as fractions of the size; none when no middle of a tenth of the
+// picture either way is.
+TextureCache::OpaqueMiddle OpaqueMiddleOf(const Sprite& sprite) {
+    const int w = sprite.width, h = sprite.height;
+    const uint8_t* centre = &sprite.rgba[(size_t(h / 2) * size_t(w) + size_t(w / 2)) * 4];
+    const auto uniformInside = [&](int d) {
+        if (centre[3] != 255) return false;
+        for (int y = d; y < h - d; ++y)
+            for (int x = d; x < w - d; ++x)
+                if (std::memcmp(&sprite.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4], centre, 4) != 0) return false;
+        return true;
+    };
+    const int most = (std::min(w, h) * 9) / 20;  // leaves a tenth
+    if (most < 1 || !uniformInside(most)) return {};
+    int lo = 0, hi = most;  // uniformInside(hi) holds; find the smallest such inset
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (uniformInside(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    const int inset = std::min(hi + 1, most);
+    return {Vector2(float(inset) / float(w), float(inset) / float(h)),
+            Color(float(centre[0]) / 255.0f, float(centre[1]) / 255.0f, float(centre[2]) / 255.0f, 1.0f)};
 }
 
 }  // namespace
@@ -55,6 +82,7 @@ GLuint TextureCache::Find(const SpritePtr& sprite) {
     const size_t needed = size_t(std::max(sprite->width, 0)) * size_t(std::max(sprite->height, 0)) * 4;
     if (sprite->rgba.empty()) {
         entry.texture = m_white;  // a sprite without pixels is a plain white picture
+        entry.middle = {Vector2(0.0f), Color(1.0f, 1.0f, 1.0f, 1.0f)};
     } else if (sprite->width <= 0 || sprite->height <= 0 || sprite->rgba.size() < needed) {
         Log::Warning("Renderer: sprite '{0}' has {1} bytes for {2}x{3} pixels; drawn plain", sprite->name,
                      sprite->rgba.size(), sprite->width, sprite->height);
@@ -62,8 +90,16 @@ GLuint TextureCache::Find(const SpritePtr& sprite) {
     } else {
         // Rows run from the bottom, as GL's texture rows do.
         entry.texture = MakeTexture(sprite->width, sprite->height, sprite->rgba.data());
+        entry.middle = OpaqueMiddleOf(*sprite);
     }
     return entry.texture;
+}
+
+TextureCache::OpaqueMiddle TextureCache::MiddleOf(const SpritePtr& sprite) const {
+    if (!sprite) return {Vector2(0.0f), Color(1.0f, 1.0f, 1.0f, 1.0f)};
+    if (m_targets.contains(sprite.get())) return {};  // a camera's picture: anything may be in it
+    const auto found = m_textures.find(sprite.get());
+    return found != m_textures.end() && !found->second.sprite.expired() ? found->second.middle : OpaqueMiddle{};
 }
 
 const TextureCache::Target* TextureCache::TargetFor(const RenderTexture& renderTexture) {

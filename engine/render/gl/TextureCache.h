@@ -3,6 +3,7 @@
 // and the framebuffers that cameras with a RenderTexture draw into (whose colour texture is what an image with
 // that sprite shows).
 
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 
 #include <epoxy/gl.h>
@@ -37,6 +38,14 @@ public:
     GLuint white() const { return m_white; }
     /// The texture that shows `sprite`: a render texture's picture, else the sprite's pixels.
     GLuint Find(const SpritePtr& sprite);
+    /// Where a picture is one opaque colour: from `inset` in from each edge (fractions of its width and height, the
+    /// same number of pixels on every side, as round corners give it) inwards.
+    struct OpaqueMiddle {
+        Vector2 inset{-1.0f};  // negative: the picture has no such middle
+        Color colour{1.0f, 1.0f, 1.0f, 1.0f};
+    };
+    /// The opaque middle of `sprite`'s picture, known once `Find` has made its texture.
+    OpaqueMiddle MiddleOf(const SpritePtr& sprite) const;
     /// The framebuffer `target`'s camera draws into, made (or remade at a new size) when needed; nullptr when it
     /// cannot be made.
     const Target* TargetFor(const RenderTexture& target);
@@ -48,6 +57,7 @@ private:
     struct Entry {
         std::weak_ptr<const Sprite> sprite;
         GLuint texture = 0;
+        OpaqueMiddle middle;
     };
     static void Release(Target& target);
 

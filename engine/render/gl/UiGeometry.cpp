@@ -57,11 +57,16 @@ int AppendImage(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rec
         else if (fill < 1.0f)
             return AppendRadial(out, toScreen, rectMin, rectSize, Vector4(color.r, color.g, color.b, color.a), fill);
     }
-    const Vector2 lo = rectMin;
-    const Vector2 hi(rectMin.x + rectSize.x * shown, rectMin.y + rectSize.y);
+    return AppendImagePart(out, toScreen, rectMin, rectSize, color, Vector2(0.0f), Vector2(shown, 1.0f));
+}
+
+int AppendImagePart(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rectMin, Vector2 rectSize,
+                    const Color& color, Vector2 from, Vector2 to) {
+    const Vector2 lo = rectMin + from * rectSize;
+    const Vector2 hi = rectMin + to * rectSize;
     const Vector2 position[4] = {Place(toScreen, lo), Place(toScreen, {lo.x, hi.y}), Place(toScreen, hi),
                                  Place(toScreen, {hi.x, lo.y})};
-    const Vector2 uv[4] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {shown, 1.0f}, {shown, 0.0f}};
+    const Vector2 uv[4] = {from, {from.x, to.y}, to, {to.x, from.y}};
     AppendQuad(out, position, uv, uv, Vector4(color.r, color.g, color.b, color.a));
     return 6;
 }

@@ -27,6 +27,11 @@ struct UiVertex {
 int AppendImage(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rectMin, Vector2 rectSize,
                 const Color& color, ImageType type, FillMethod method, float fillAmount);
 
+/// The part of an image's rectangle between the fractions `from` and `to` (0 to 1 from its bottom-left corner),
+/// textured with the same part of its picture: six vertices; returns how many.
+int AppendImagePart(std::vector<UiVertex>& out, const Matrix4& toScreen, Vector2 rectMin, Vector2 rectSize,
+                    const Color& color, Vector2 from, Vector2 to);
+
 /// A text picture `textSize` pixels across, placed in the rectangle by `alignment` and centred vertically. The
 /// picture's rows run from the top (as fonts are drawn); on an unturned, unscaled element the corner is put on a
 /// whole pixel so that glyphs stay sharp. Appends six vertices; returns how many.

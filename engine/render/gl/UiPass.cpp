@@ -43,6 +43,10 @@ Status UiPass::Init() {
         return built;
     m_uScreen = m_program.Uniform("uScreen");
     m_uTexture = m_program.Uniform("uTexture");
+    m_uDepth = m_program.Uniform("uDepth");
+    if (Status built = m_flatProgram.Build("ui flat", shaders::kUiVertex, shaders::kUiFlatFragment); !built)
+        return built;
+    m_uFlatScreen = m_flatProgram.Uniform("uScreen");
     m_uGradientScreen = m_gradientProgram.Uniform("uScreen");
     m_uGradientTexture = m_gradientProgram.Uniform("uTexture");
     m_gradientUniforms.Locate(m_gradientProgram);
@@ -58,21 +62,52 @@ Status UiPass::Init() {
     return Status::Ok();
 }
 
-void UiPass::Add(GLuint texture, int gradient, int vertices) {
+void UiPass::Add(GLuint texture, int gradient, int vertices, bool opaque) {
     if (vertices <= 0) return;
     const GLint first = GLint(m_vertices.size()) - vertices;
     if (!m_batches.empty()) {
         Batch& last = m_batches.back();
-        if (last.texture == texture && last.gradient < 0 && gradient < 0 && last.first + last.count == first) {
+        if (last.texture == texture && last.gradient < 0 && gradient < 0 && last.opaque == opaque &&
+            last.first + last.count == first) {
             last.count += vertices;
             return;
         }
     }
-    m_batches.push_back({texture, gradient, first, vertices});
+    m_batches.push_back({texture, gradient, first, vertices, opaque});
 }
 
-void UiPass::Draw(const SceneLists& lists, TextureCache& textures, TextCache& texts, int width, int height,
-                  uint64_t frame, FrameCounters& counters) {
+void UiPass::AddImage(const Image& image, const Matrix4& toScreen, const RectTransform::Rect& r, const Color& shown,
+                      int gradient, TextureCache& textures, FrameCounters& counters) {
+    const GLuint texture = textures.Find(image.sprite);
+    // Worth splitting: a plain opaque image, unturned, whose opaque middle is a sizeable area of the screen.
+    const TextureCache::OpaqueMiddle picture = textures.MiddleOf(image.sprite);
+    const Vector2 inset = picture.inset;
+    const bool straight = toScreen[0].y == 0.0f && toScreen[1].x == 0.0f;
+    const Vector2 middle = r.size * (Vector2(1.0f) - 2.0f * inset) * Vector2(toScreen[0].x, toScreen[1].y);
+    if (image.type != ImageType::Simple || gradient >= 0 || shown.a < 1.0f || inset.x < 0.0f || !straight ||
+        middle.x < 48.0f || middle.y < 48.0f) {
+        const int added =
+            AppendImage(m_vertices, toScreen, r.min, r.size, shown, image.type, image.fillMethod, image.fillAmount());
+        Add(texture, gradient, added);
+        counters.graphics += added > 0;
+        return;
+    }
+    // The rim (round corners and edges) blended, as four bands round the middle, then the middle in its one colour,
+    // neither blended nor textured: the cheapest pixels a software renderer can fill.
+    const Vector2 a = inset, b = Vector2(1.0f) - inset;
+    int rim = 0;
+    rim += AppendImagePart(m_vertices, toScreen, r.min, r.size, shown, {0.0f, 0.0f}, {1.0f, a.y});
+    rim += AppendImagePart(m_vertices, toScreen, r.min, r.size, shown, {0.0f, b.y}, {1.0f, 1.0f});
+    rim += AppendImagePart(m_vertices, toScreen, r.min, r.size, shown, {0.0f, a.y}, {a.x, b.y});
+    rim += AppendImagePart(m_vertices, toScreen, r.min, r.size, shown, {b.x, a.y}, {1.0f, b.y});
+    Add(texture, -1, rim);
+    const Color flat{shown.r * picture.colour.r, shown.g * picture.colour.g, shown.b * picture.colour.b, 1.0f};
+    Add(0, -1, AppendImagePart(m_vertices, toScreen, r.min, r.size, flat, a, b), true);
+    ++counters.graphics;
+}
+
+void UiPass::Prepare(const SceneLists& lists, TextureCache& textures, TextCache& texts, int width, int height,
+                     uint64_t frame, FrameCounters& counters) {
     m_vertices.clear();
     m_batches.clear();
     m_gradients.clear();
@@ -95,10 +130,7 @@ void UiPass::Draw(const SceneLists& lists, TextureCache& textures, TextCache& te
                         m_gradients.push_back(GradientKeysOf(*image->material));
                     }
                 }
-                const int added = AppendImage(m_vertices, toScreen, r.min, r.size, shown, image->type,
-                                              image->fillMethod, image->fillAmount());
-                Add(textures.Find(image->sprite), gradient, added);
-                counters.graphics += added > 0;
+                AddImage(*image, toScreen, r, shown, gradient, textures, counters);
             } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
                 const int wrap = r.size.x >= 1.0f ? int(std::floor(r.size.x)) : 0;
                 const TextCache::Entry* picture = texts.Get(text->text, text->fontSize, wrap, text->alignment, frame);
@@ -119,15 +151,42 @@ void UiPass::Draw(const SceneLists& lists, TextureCache& textures, TextCache& te
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_capacity * sizeof(UiVertex)), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(m_vertices.size() * sizeof(UiVertex)), m_vertices.data());
+    m_screen = Vector2(float(std::max(width, 1)), float(std::max(height, 1)));
+}
+
+void UiPass::DrawOccluders() {
+    if (std::none_of(m_batches.begin(), m_batches.end(), [](const Batch& b) { return b.opaque; })) return;
+    m_program.Use();
+    glUniform2f(m_uScreen, m_screen.x, m_screen.y);
+    glUniform1f(m_uDepth, -1.0f);  // the near plane: nothing of the world is in front of it
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(m_vao);
+    for (const Batch& batch : m_batches)
+        if (batch.opaque) glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUniform1f(m_uDepth, 0.0f);
+}
+
+void UiPass::Draw(FrameCounters& counters) {
+    if (m_batches.empty()) return;
+    const Vector2 screen = m_screen;
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Vector2 screen(float(std::max(width, 1)), float(std::max(height, 1)));
     m_gradientProgram.Use();
     glUniform2f(m_uGradientScreen, screen.x, screen.y);
     glUniform1i(m_uGradientTexture, 0);
+    m_flatProgram.Use();
+    glUniform2f(m_uFlatScreen, screen.x, screen.y);
     m_program.Use();
     glUniform2f(m_uScreen, screen.x, screen.y);
     glUniform1i(m_uTexture, 0);
@@ -135,6 +194,16 @@ void UiPass::Draw(const SceneLists& lists, TextureCache& textures, TextCache& te
     glBindVertexArray(m_vao);
     int gradientSet = -1;  // the batch whose keys the gradient program holds; -1: the plain program is in use
     for (const Batch& batch : m_batches) {
+        if (batch.opaque) {  // an opaque middle: one colour, neither textured nor blended
+            m_flatProgram.Use();
+            glDisable(GL_BLEND);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+            glEnable(GL_BLEND);
+            m_program.Use();
+            gradientSet = -1;
+            ++counters.drawCalls;
+            continue;
+        }
         if (batch.gradient != gradientSet) {
             if (batch.gradient < 0) {
                 m_program.Use();

@@ -38,9 +38,9 @@ TEST(AutopilotBinary, PlaysTheRunsPrintsALineForEachAndWritesTheReport) {
     const nlohmann::ordered_json report = nlohmann::ordered_json::parse(file);
     EXPECT_EQ(report["seed"], 1);
     ASSERT_EQ(report["runs"].size(), 2u);
-    for (const char* field :
-         {"index", "player_level", "arenas", "arena_types", "themes", "mobs_spawned", "mobs_killed", "coins",
-          "crates_opened", "damage_taken", "result", "sim_seconds", "frames", "xp_after", "player_level_after"})
+    for (const char* field : {"index", "player_level", "arenas", "arena_types", "themes", "mobs_spawned", "mobs_killed",
+                              "coins", "coins_spent", "upgrades", "crates_opened", "damage_taken", "result",
+                              "sim_seconds", "frames", "xp_after", "player_level_after"})
         EXPECT_TRUE(report["runs"][1].contains(field)) << field;
     const std::string result = report["runs"][0]["result"];
     EXPECT_TRUE(result == "win" || result == "lose" || result == "timeout") << result;

@@ -72,7 +72,6 @@ TEST(AutopilotOptions, BadValuesAndCombinationsGiveOneLineNamingTheOptionAndExit
         {{"--headless", "--autopilot", "--report"}, "--report"},
         {{"--headless", "--autopilot", "--replay", "run.input"}, "--replay"},
         {{"--headless", "--autopilot", "--frames", "10"}, "--frames"},
-        {{"--autopilot", "--screenshot", "s.png"}, "--screenshot"},
         {{"--headless", "--autopilot", "--seed", "-1"}, "--seed"},
         {{"--headless", "--autopilot", "--seed", "0x10"}, "--seed"},
         {{"--headless", "--autopilot", "--seed", "18446744073709551616"}, "--seed"},

@@ -1,13 +1,17 @@
 // The run loop against a stand-in game: runs end when the view shows a win or a loss, or at the time limit;
-// each run gets its line and its record (frames, game time, stored level and experience, life lost), the scene
-// is loaded again between runs, and the report is rewritten after every run. A report that cannot be written
-// stops the runs, names the file and gives exit code 1; runs cut short (a signal, a failing game) are said to be
-// missing, with the reason.
+// each run gets its line and its record (frames, game time, stored level and experience, life lost, coins paid)
+// once its result panel shows, the panel's button (a tap, which the stand-in game answers by loading the scene
+// again) leads to the next run, a timeout loads the scene itself, and the report is rewritten after every run. A
+// finished run whose panel never leads on stops the runs with the reason; a report that cannot be written stops
+// them, names the file and gives exit code 1; runs cut short (a signal, a failing game) are said to be missing,
+// with the reason.
 #include "app/autopilot/Autopilot.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 #include "tests/app/autopilot/FakeView.h"
@@ -29,10 +33,15 @@ namespace {
 using namespace app::autopilot;
 using engine::GameObject;
 
-// The stand-in game: counts its frames; the view reads the count and the script says what it shows.
+// The stand-in game: counts its frames; the view reads the count and the script says what it shows. Once its run
+// is over, a tap is its result panel's button: the scene is loaded again.
 struct FakeGame : engine::Component {
     int frames = 0;
-    void Update() override { ++frames; }
+    bool over = false;
+    void Update() override {
+        ++frames;
+        if (over && engine::Input::GetMouseButtonDown(0)) engine::SceneManager::LoadScene("Game");
+    }
 };
 
 struct ScriptedView : test::FakeView {
@@ -40,18 +49,32 @@ struct ScriptedView : test::FakeView {
     std::function<void(ScriptedView&, int run, int frames)> script;
     int* builds = nullptr;
 
+    /// Whether a run that is over shows its panel's button.
+    bool panelButton = true;
+
     void Refresh() {
         GameObject* game = GameObject::Find("FakeGame");
-        if (game && script) script(*this, *builds - 1, game->GetComponent<FakeGame>()->frames);
+        if (!game || !script) return;
+        FakeGame& fake = *game->GetComponent<FakeGame>();
+        script(*this, *builds - 1, fake.frames);
+        fake.over = state != RunState::Playing;
+        if (fake.over && panelButton) button = engine::Vector2(270.0f, 200.0f);
+        else button.reset();
     }
     RunState State() const override {
         const_cast<ScriptedView*>(this)->Refresh();
         return state;
     }
+    std::optional<engine::Vector2> ButtonToPress() const override {
+        const_cast<ScriptedView*>(this)->Refresh();
+        return button;
+    }
+    uint64_t SceneToken() const override { return uint64_t(*builds); }
 };
 
 struct RunLoop : ::testing::Test {
     test::Harness harness;
+    engine::InputSystem input;
     std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
     int builds = 0;
     std::FILE* lines = std::tmpfile();
@@ -59,6 +82,8 @@ struct RunLoop : ::testing::Test {
         std::filesystem::temp_directory_path() / ("hero-arena-autopilot-" + std::to_string(getpid()));
 
     RunLoop() {
+        harness.engine.SetInput(&input);
+        engine::Input::Use(&input);
         engine::Prefs::Use(store.get());
         harness.engine.scenes().Register("Game", [this](engine::Scene&) {
             ++builds;
@@ -67,6 +92,7 @@ struct RunLoop : ::testing::Test {
         std::filesystem::create_directories(folder);
     }
     ~RunLoop() override {
+        engine::Input::Use(nullptr);
         engine::Prefs::Use(nullptr);
         std::fclose(lines);
         std::filesystem::remove_all(folder);
@@ -83,6 +109,7 @@ struct RunLoop : ::testing::Test {
 
     /// Plays as FrameLoops does: asks before each frame, tells after it. Returns the frames run.
     int Play(Autopilot& autopilot, int mostFrames = 10000) {
+        input.SetSource(&autopilot.hands());
         harness.engine.scenes().LoadNow(harness.scene(), 0);
         int frames = 0;
         while (frames < mostFrames && autopilot.BeforeFrame()) {
@@ -110,7 +137,10 @@ TEST_F(RunLoop, EndsEachRunOnItsResultOrTheTimeLimitAndLoadsTheSceneAgainBetween
         v.facts = {};
         v.life = 100.0f;
         if (run == 0) {
-            // Hit twice, refilled, hit again, then wins: the experience is stored at the win.
+            // Pays for an upgrade, is hit twice, refilled, hit again, then wins: the experience is stored at the
+            // win.
+            if (frames == 2) engine::Prefs::SetInt("PLAYER_COINS", 500);
+            if (frames == 3) engine::Prefs::SetInt("PLAYER_COINS", 200);
             v.life = frames < 5 ? 100.0f : frames < 10 ? 60.0f : frames < 15 ? 100.0f : 90.0f;
             v.facts.arenas = 1;
             v.facts.arenaTypes = {"circle"};
@@ -124,7 +154,7 @@ TEST_F(RunLoop, EndsEachRunOnItsResultOrTheTimeLimitAndLoadsTheSceneAgainBetween
     Autopilot autopilot(Settings(3), std::move(view));
     Play(autopilot);
     ASSERT_TRUE(autopilot.done());
-    EXPECT_EQ(builds, 3) << "the first load and one between each two runs";
+    EXPECT_EQ(builds, 3) << "the first load, then the win's and the loss's buttons";
 
     const Report& report = autopilot.report();
     ASSERT_EQ(report.runs.size(), 3u);
@@ -147,6 +177,9 @@ TEST_F(RunLoop, EndsEachRunOnItsResultOrTheTimeLimitAndLoadsTheSceneAgainBetween
         EXPECT_EQ(run.playerLevel, 1) << i;
     }
     EXPECT_EQ(report.runs[0].facts.arenaTypes, std::vector<std::string>{"circle"});
+    EXPECT_EQ(report.runs[0].coinsSpent, 300);
+    EXPECT_EQ(report.runs[0].coins, 500) << "gained, whatever was paid";
+    EXPECT_EQ(report.runs[1].coinsSpent, 0);
     EXPECT_EQ(report.seed, 7u);
     EXPECT_EQ(Printed(),
               "run 0: win after 0.5 s (30 frames), 1 arena (circle), level 1 -> 1, xp 100\n"
@@ -155,6 +188,25 @@ TEST_F(RunLoop, EndsEachRunOnItsResultOrTheTimeLimitAndLoadsTheSceneAgainBetween
     EXPECT_EQ(autopilot.Finish(), 0);
     EXPECT_FALSE(autopilot.report().error);
     EXPECT_NEAR(autopilot.report().frameCost.mean, 1000.0, 1e-6) << "a millisecond a frame, in microseconds";
+}
+
+TEST_F(RunLoop, AFinishedRunWhosePanelShowsNoButtonStopsTheRunsAndSaysSo) {
+    auto view = std::make_unique<ScriptedView>();
+    view->builds = &builds;
+    view->panelButton = false;
+    view->script = [](ScriptedView& v, int, int frames) {
+        v.state = frames >= 10 ? RunState::Lost : RunState::Playing;
+    };
+    AutopilotSettings settings = Settings(3);
+    settings.panelSeconds = 1.0f;
+    Autopilot autopilot(settings, std::move(view));
+    Play(autopilot);
+    EXPECT_TRUE(autopilot.done());
+    ASSERT_EQ(autopilot.report().runs.size(), 1u) << "the run is written, then the runs stop";
+    EXPECT_EQ(autopilot.report().runs[0].result, RunResult::Lose);
+    EXPECT_EQ(autopilot.report().error, "run 0 ended and no result panel showed a button");
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(autopilot.Finish(), 1);
 }
 
 TEST_F(RunLoop, RewritesTheReportAfterEveryRunAndSaysWhichRunsAreMissingWhenStopped) {

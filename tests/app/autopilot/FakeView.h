@@ -15,6 +15,7 @@ struct FakeView : app::autopilot::GameView {
     app::autopilot::RunState state = app::autopilot::RunState::Playing;
     app::autopilot::RunFacts facts;
     std::optional<float> life;
+    std::optional<app::autopilot::LabView> lab;
 
     std::optional<engine::Vector3> HeroPosition() const override { return hero; }
     const engine::Camera* ViewCamera() const override { return camera; }
@@ -26,6 +27,7 @@ struct FakeView : app::autopilot::GameView {
     app::autopilot::RunState State() const override { return state; }
     std::optional<float> HeroLife() const override { return life; }
     app::autopilot::RunFacts Facts() const override { return facts; }
+    std::optional<app::autopilot::LabView> Lab() const override { return lab; }
 };
 
 }  // namespace test

@@ -1,12 +1,13 @@
 // The autopilot on the game's own level, start zone to end platform, with a stand-in hero that runs the way the
 // hero does (the stick's right and up are the world's +x and +z, walked on the hero's navigation surface). It
-// plays through the joystick alone, and the report shows the level it walked. The scene "Game" has no stick on
-// screen yet, so the test puts one on the run's canvas, where the game will have it.
+// plays through the joystick, the panels' buttons and, starting in the lab, the outfit strip, and the report
+// shows the level it walked and the outfit it chose; each result panel's button brings the next run.
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/SceneView.h"
 
 #include "content/game/BuildUI.h"
 #include "content/game/GameScene.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -66,20 +69,27 @@ Template StandInHero() {
 struct LevelWalk : ::testing::Test {
     test::Harness harness{1.0f / 60.0f};
     PhysicsWorld physics;
+    AnimationSystem animation;  // the splash into a run plays as a clip
     std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenInMemory();
     std::unique_ptr<Autopilot> autopilot;
     InputSystem input;
     UISystem ui{&input};
     std::FILE* lines = std::tmpfile();
 
+    bool startInLab = false;  // else straight into a run with the debug outfit
+    int builds = 0;
+    std::vector<std::pair<std::string, int>> saved;  // put in each fresh store
+
     LevelWalk() {
         harness.engine.SetPhysics(&physics);
+        harness.engine.SetAnimation(&animation);
         harness.engine.SetInput(&ui);
         Input::Use(&input);
         Prefs::Use(store.get());
-        harness.engine.scenes().Register("Game", [](Scene& scene) {
+        harness.engine.scenes().Register("Game", [this](Scene& scene) {
+            ++builds;
             content::GameSettings settings;
-            settings.flow.isDebugMode = true;  // straight into a run with the debug outfit
+            settings.flow.isDebugMode = !startInLab;
             settings.flow.isStartGame = true;
             content::BuildGameScene(scene, settings);
             GameManager& game = *GameManager::Instance();
@@ -109,19 +119,24 @@ struct LevelWalk : ::testing::Test {
         LevelManager::OnOpenEntryGateEvent.Clear();
     }
 
-    /// `runs` runs on a fresh store: at `playerLevel` after a first game, or (nullopt) as the first game ever.
-    const Report& Play(std::optional<int> playerLevel, float timeoutSeconds, int runs = 1) {
+    /// `runs` runs on a fresh store: at `playerLevel` after a first game, or (nullopt) as the first game ever;
+    /// the cards of `unlocked` unlocked, besides the first launch's.
+    const Report& Play(std::optional<int> playerLevel, float timeoutSeconds, int runs = 1, uint64_t seed = 0,
+                       std::initializer_list<const char*> unlocked = {}) {
         store = KeyValueStore::OpenInMemory();
         Prefs::Use(store.get());
         if (playerLevel) {
             Prefs::SetInt("PLAYER_LEVEL", *playerLevel);
             Prefs::SetInt("firstLevel", 1);
         }
+        for (const char* theme : unlocked) Prefs::SetInt(std::string(theme) + "_CARD", 1);
+        for (const auto& [key, value] : saved) Prefs::SetInt(key, value);
         ClearLevelEvents();
         AutopilotSettings settings;
         settings.timeoutSeconds = timeoutSeconds;
         settings.runs = runs;
         settings.frameTime = harness.frameTime;
+        settings.seed = seed;
         settings.out = lines;
         autopilot = std::make_unique<Autopilot>(settings, std::make_unique<SceneView>());
         input.SetSource(&autopilot->hands());
@@ -177,6 +192,43 @@ TEST_F(LevelWalk, PlaysTwoRunsOnAFreshStoreTheFirstWithOneArenaTheSecondWithMore
     const std::vector<std::pair<std::string, std::string>> themes = {
         {"HEAD", "DRAGONBALL"}, {"SHIRT", "DRAGONBALL"}, {"PANT", "DRAGONBALL"}};
     EXPECT_EQ(report.runs[0].facts.themes, themes) << "the debug start-up's outfit";
+    EXPECT_EQ(builds, 2) << "the first build, then the win panel's button";
+}
+
+TEST_F(LevelWalk, GoesThroughTheLabBeforeEveryRunAndWearsTheUnlockedPiecesItConfirmed) {
+    startInLab = true;
+    Random::InitState(3);
+    PlovanLibrary::Core::ClockRandom::SetSeed(3);
+    const Report& report = Play(std::nullopt, 180.0f, 3, 17627, {"NARUTO", "BLEACH", "KAKASHI"});
+    ASSERT_EQ(report.runs.size(), 3u) << (report.error ? *report.error : "");
+    std::set<std::string> worn;
+    for (const RunRecord& run : report.runs) {
+        EXPECT_EQ(run.result, RunResult::Win) << "run " << run.index;
+        ASSERT_EQ(run.confirmed.size(), 3u) << "run " << run.index << ": a piece per slot";
+        EXPECT_EQ(run.facts.themes, run.confirmed) << "run " << run.index << " wears what it confirmed";
+        for (const auto& [slot, theme] : run.confirmed) {
+            EXPECT_TRUE(theme == "DRAGONBALL" || theme == "NARUTO" || theme == "BLEACH" || theme == "KAKASHI")
+                << theme << " is locked";
+            worn.insert(theme);
+        }
+    }
+    EXPECT_GE(worn.size(), 2u) << "the seed varies the choices";
+    EXPECT_EQ(builds, 3) << "each next run came from a result panel's button";
+}
+
+TEST_F(LevelWalk, SpendsItsCoinsOnTheHeroCardsUpgradeBeforeChoosing) {
+    startInLab = true;
+    saved = {{"PLAYER_COINS", 700}, {"DRAGONBALL_CARD", 1}, {"DRAGONBALL_CARD_COUNTER", 2}};  // one upgrade due
+    Random::InitState(5);
+    PlovanLibrary::Core::ClockRandom::SetSeed(5);
+    const Report& report = Play(std::nullopt, 180.0f, 1, 5);
+    ASSERT_EQ(report.runs.size(), 1u) << (report.error ? *report.error : "");
+    const RunRecord& run = report.runs[0];
+    EXPECT_EQ(run.upgrades, 1) << "the second would need a full counter again";
+    EXPECT_EQ(run.coinsSpent, 300);
+    EXPECT_EQ(Prefs::GetInt("DRAGONBALL_CARD", 0), 2);
+    EXPECT_EQ(run.result, RunResult::Win);
+    EXPECT_EQ(run.confirmed.size(), 3u) << "and then dressed the hero";
 }
 
 }  // namespace

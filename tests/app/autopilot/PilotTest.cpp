@@ -1,6 +1,8 @@
 // The pilot's decisions, frame by frame, from views set by hand, acted out by the real hands on a real stick: it
 // runs towards the goal, presses a shown button (or the key asked for) first, chases far mobs and stands and taps by
-// near ones, tries each side in turn when running gets it no nearer, and lets go once the run is over.
+// near ones, tries each side in turn when running gets it no nearer, and lets go once the run is over, pressing the
+// result panel's button when it shows. In the lab it buys the upgrades the hero card panel allows, then swipes the
+// strip to an unlocked item, waits for the hero to wear it and confirms.
 #include "app/autopilot/Pilot.h"
 
 #include "engine/core/Time.h"
@@ -109,6 +111,69 @@ TEST_F(Piloting, TriesOneSideThenTheOtherWhenRunningGetsItNoNearer) {
     Fly(3);
     EXPECT_EQ(pilot.lastAction(), PilotAction::Walk);
     ExpectNear(stick->Direction(), {0.0f, 1.0f}, "straight to the new goal");
+}
+
+TEST_F(Piloting, InTheLabUpgradesWhatItCanThenSwipesToAnUnlockedItemAndConfirmsItOnceWorn) {
+    app::autopilot::LabView lab;
+    lab.themes = {"DRAGONBALL", "NARUTO", "BLEACH"};
+    lab.unlocked = {false, false, true};  // the only choice is two items along
+    lab.settled = true;
+    lab.dressed = "DRAGONBALL";
+    lab.pixelsPerItem = -180.0f;
+    lab.confirmButton = Vector2(270.0f, 100.0f);
+    lab.openCardPanel = Vector2(60.0f, 900.0f);
+    view.lab = lab;
+    Fly(1);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::PressButton) << "the hero card panel first";
+    view.lab->cardPanelOpen = true;
+    view.lab->upgradeButton = Vector2(270.0f, 300.0f);
+    view.lab->closeCardPanel = Vector2(500.0f, 900.0f);
+    Fly(3);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Upgrade);
+    view.lab->upgradeButton.reset();  // no more coins
+    Fly(3);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::PressButton) << "closes the panel";
+    view.lab->cardPanelOpen = false;
+    Fly(1);  // the close button's tap comes up
+    pilot.Think(view, hands, Time::time);
+    ASSERT_EQ(pilot.lastAction(), PilotAction::Swipe);
+
+    // The swipe: a press, moves one a frame, a still frame, the lift two items' worth to the left.
+    std::vector<Vector2> finger;
+    bool down = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        harness.Step(1);
+        down |= Input::GetMouseButtonDown(0);
+        if (down) finger.push_back(Input::state().pointerPosition());
+        if (Input::GetMouseButtonUp(0)) break;
+    }
+    ASSERT_GE(finger.size(), 3u);
+    EXPECT_NEAR(finger.back().x - finger.front().x, -360.0f, 1e-3f);
+    EXPECT_EQ(finger.back(), finger[finger.size() - 2]) << "no speed left at the lift";
+
+    view.lab->centred = 2;
+    view.lab->settled = false;  // snapping
+    Fly(3);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Wait);
+    view.lab->settled = true;
+    Fly(3);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Wait) << "not worn yet: a confirm would take the last piece";
+    view.lab->dressed = "BLEACH";
+    Fly(1);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Confirm);
+    const std::vector<std::pair<std::string, std::string>> confirmed = {{"HEAD", "BLEACH"}};
+    EXPECT_EQ(pilot.confirmed(), confirmed);
+}
+
+TEST_F(Piloting, PressesTheResultPanelsButtonOnceItShows) {
+    view.state = RunState::Lost;
+    Fly(3);
+    EXPECT_EQ(pilot.lastAction(), PilotAction::Wait);
+    int clicks = 0;
+    MakeButton("Retry", {270.0f, 400.0f}, {300.0f, 90.0f}, clicks);
+    view.button = Vector2(270.0f, 400.0f);
+    Fly(3);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Piloting, LetsGoWhenTheRunIsOverOrThereIsNoHero) {

@@ -27,6 +27,8 @@ Report SampleReport() {
     run.facts.mobsSpawned = 2;
     run.facts.mobsKilled = 2;
     run.coins = 12;
+    run.coinsSpent = 300;
+    run.upgrades = 1;
     run.facts.cratesOpened = 1;
     run.damageTaken = 40.0;
     run.result = RunResult::Win;
@@ -58,8 +60,8 @@ TEST(Report, HoldsEveryFieldInTheDocumentedOrder) {
     const std::string expected =
         R"({"seed":1,"runs":[{"index":0,"player_level":1,"arenas":1,"arena_types":["circle"],)"
         R"("themes":{"HEAD":"DRAGONBALL","SHIRT":"DRAGONBALL","PANT":"DRAGONBALL"},)"
-        R"("mobs_spawned":2,"mobs_killed":2,"coins":12,"crates_opened":1,"damage_taken":40.0,)"
-        R"("result":"win","sim_seconds":63.2,"frames":3792,"xp_after":100,"player_level_after":1}],)"
+        R"("mobs_spawned":2,"mobs_killed":2,"coins":12,"coins_spent":300,"upgrades":1,"crates_opened":1,)"
+        R"("damage_taken":40.0,"result":"win","sim_seconds":63.2,"frames":3792,"xp_after":100,"player_level_after":1}],)"
         R"("wall_seconds":0.9,"frame_cost_us":{"mean":40.1,"p99":120.0,"max":800.0}})";
     EXPECT_EQ(ToJson(SampleReport()).dump(), expected);
 }

@@ -29,8 +29,8 @@ struct GameScene : ::testing::Test {
 
     GameScene() {
         engine::Prefs::Use(store.get());
-        // The debug start-up that switches nothing, so both roots stay as built (the shipped settings start
-        // straight into a run until the lab is built, and the lab's start-up hides the run root).
+        // The debug start-up that switches nothing, so both roots stay as built (the shipped settings open the
+        // lab, whose start-up hides the run root).
         content::GameSettings settings;
         settings.flow.isDebugMode = true;
         settings.flow.isStartGame = false;

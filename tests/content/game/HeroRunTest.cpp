@@ -1,5 +1,5 @@
-// A run of the scene "Game" as the boot scene opens it on a fresh data folder, with the shipped settings (a run
-// at once with the debug themes), played only through the input layer: the pointer goes down in the lower half of
+// A run of the scene "Game" as the boot scene opens it on a fresh data folder, in the debug start-up (a run at
+// once with the debug themes), played only through the input layer: the pointer goes down in the lower half of
 // the screen and drags the joystick, and the hero runs where the stick points.
 #include "content/Scenes.h"
 #include "content/game/BuildUI.h"
@@ -48,7 +48,9 @@ struct HeroRun : gametest::LevelFixture {
         engine::OpenResult opened = engine::KeyValueStore::Open(folder / "prefs.sqlite");
         saved = std::move(opened.store);
         engine::Prefs::Use(saved.get());
-        content::RegisterScenes(harness.engine.scenes());
+        content::GameSettings settings;
+        settings.flow.isDebugMode = true;
+        content::RegisterScenes(harness.engine.scenes(), settings);
         EXPECT_TRUE(engine::SceneManager::LoadScene(content::kBootScene));
         harness.Step(3);  // Boot's frame, then Game's build, its starts and the run's first frame
     }

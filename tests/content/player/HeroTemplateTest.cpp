@@ -4,7 +4,9 @@
 #include "content/player/HeroTemplate.h"
 
 #include "content/camera/EffectTemplates.h"
+#include "content/player/HeroPose.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/PosedFigure.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSurface.h"
@@ -160,6 +162,27 @@ TEST_F(Hero, TheSetUpShowsTheChosenPiecesAndTheShirtsWeapon) {
     EXPECT_EQ(player->GetLife(), 100.0f);
 }
 
+TEST_F(Hero, EachJointTurnsItsBodyPartAndThatPartOfEveryOutfitPiece) {
+    GameObject& h = StartGame(AnimeType::NARUTO, AnimeType::BLEACH, AnimeType::DRAGONBALL);
+    harness.Step(1);
+    const auto& figure = *h.GetComponent<PosedFigure>();
+    struct Case {
+        content::HeroJoint joint;
+        int parts;
+        const char* what;
+    };
+    const Case cases[] = {
+        {content::kHeroFigure, 1, "the model as a whole"},
+        {content::kHeroSpine, 11, "the torso and the ten shirts"},
+        {content::kHeroHead, 11, "the head and the ten head pieces"},
+        {content::kHeroArmLeft, 12, "the arm, the hand and the ten shirts' sleeves"},
+        {content::kHeroArmRight, 12, "the arm, the hand and the ten shirts' sleeves"},
+        {content::kHeroLegLeft, 11, "the leg and the ten trousers' legs"},
+        {content::kHeroLegRight, 11, "the leg and the ten trousers' legs"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(figure.PartsOf(c.joint), c.parts) << c.what;
+}
+
 TEST_F(Hero, UnderTheJoystickItRunsOnTheNavigationSurfaceAndStopsAtItsEdge) {
     GameObject& level = GameObject::Create("Level");
     GameObject& floor = GameObject::Create("Floor", &level.transform());
@@ -184,12 +207,13 @@ TEST_F(Hero, UnderTheJoystickItRunsOnTheNavigationSurfaceAndStopsAtItsEdge) {
     EXPECT_TRUE(h.GetComponent<Animator>()->IsInState("NarutoRun"));
     EXPECT_NEAR(h.transform().eulerAngles().y, 90.0f, 1e-3f);
     const Transform& model = *h.transform().Find("Model");
-    EXPECT_NEAR(model.localEulerAngles().x, 12.0f, 1e-3f) << "the model leans into the run";
+    EXPECT_GT(model.localEulerAngles().x, 20.0f) << "the Naruto run leans hard into the run";
 
     script.ReleaseAt(Time::frameCount + 1, {300.0f, 300.0f});
     harness.Step(3);
     EXPECT_TRUE(h.GetComponent<Animator>()->IsInState("Idle"));
-    EXPECT_NEAR(glm::length(model.localPosition()), 0.0f, 1e-5f) << "at rest when idle";
+    harness.Step(20);  // past the blend into idle
+    EXPECT_LT(glm::length(model.localPosition()), 0.02f) << "upright when idle, breathing only";
     EXPECT_NEAR(model.localEulerAngles().x, 0.0f, 1e-3f);
 }
 

@@ -126,7 +126,7 @@ TEST_F(Pump, KeysFollowTheLayoutAndARepeatIsNotAnotherPress) {
     EXPECT_EQ(Taken(), expected);
 }
 
-TEST_F(Pump, LosingFocusReleasesThePointerAndTheKeysThatAreHeld) {
+TEST_F(Pump, LosingFocusReleasesThePointerAndTheKeysThatAreHeldAndPausesUntilItComesBack) {
     pump.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
     pump.Handle(Mouse(SDL_MOUSEMOTION, 110, 100));
     pump.Handle(KeyEvent(SDL_KEYDOWN, SDLK_w));
@@ -137,6 +137,9 @@ TEST_F(Pump, LosingFocusReleasesThePointerAndTheKeysThatAreHeld) {
     pump.Handle(Mouse(SDL_MOUSEBUTTONUP, 110, 100));  // arrives late, after the release was made up
     const std::vector<InputEvent> expected{InputEvent::PointerUp({220.0f, 760.0f}), InputEvent::KeyUp(Key::W)};
     EXPECT_EQ(Taken(), expected);
+    EXPECT_FALSE(pump.focused()) << "the game pauses in the background";
+    pump.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_TRUE(pump.focused());
 }
 
 TEST_F(Pump, AResizeSetsTheScreenAndTheSafeAreaAndPositionsFollowIt) {

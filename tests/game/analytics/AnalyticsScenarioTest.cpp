@@ -1,5 +1,5 @@
 // Two runs of the real game on a fresh data folder, the way hero-arena starts: the boot scene's facade brings the
-// services up and opens "Game", which goes straight into a run. The first run is walked to the end platform, the
+// services up and opens "Game", which in the debug start-up goes straight into a run. The first run is walked to the end platform, the
 // second ends in the hero's death; the event files under <data folder>/analytics/ then tell both runs.
 #include "content/Scenes.h"
 #include "engine/core/Application.h"
@@ -38,7 +38,9 @@ struct TwoRuns : gametest::GameFixture {
 
     TwoRuns() {
         engine::Application::persistentDataPath = data.path().string();
-        content::RegisterScenes(harness.engine.scenes(), content::GameSettings{});
+        content::GameSettings settings;
+        settings.flow.isDebugMode = true;  // no lab: the run at once, in the debug themes
+        content::RegisterScenes(harness.engine.scenes(), settings);
     }
     ~TwoRuns() override { engine::Application::persistentDataPath = previousDataPath; }
 

@@ -15,6 +15,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/platform/WindowFixture.h"
@@ -219,6 +220,34 @@ TEST_F(GlFrames, CanvasesDrawImagesFillsAndTextsWhereTheyAreInDrawOrder) {
         for (int x = 20; x < 220; ++x) (At(float(x), float(y)).r > 200 ? bright : dark)++;
     EXPECT_GT(bright, 200) << "the glyphs";
     EXPECT_GT(dark, bright) << "with background between them";
+}
+
+TEST_F(GlFrames, AnOpaquePanelHidesTheWorldAndKeepsItsRoundCornersAndItsPlaceInTheDrawOrder) {
+    MakeCamera({0, 0, -5});
+    MakeBox("Wall", {0, 0, 0}, {1, 0, 0, 1}, Shader::kUnlit, Vector3(20.0f, 20.0f, 1.0f));  // red behind everything
+    GameObject& canvas = CreateCanvas("Canvas");
+    auto place = [&](const char* name, Vector2 centre, Vector2 size) -> Image& {
+        GameObject& object = CreateUIObject(name, &canvas.transform());
+        RectTransform& r = *object.GetComponent<RectTransform>();
+        r.SetAnchors({0, 0}, {0, 0});
+        r.SetSizeDelta(size);
+        r.SetAnchoredPosition(centre);
+        return object.AddComponent<Image>();
+    };
+    Image& under = place("Under", {120, 160}, {60, 60});  // before the panel: the panel covers it
+    under.color = {0, 1, 0, 1};
+    Image& panel = place("Panel", {120, 160}, {200, 200});
+    panel.sprite = MakeRoundedRectSprite(200, 200, 40.0f);
+    panel.color = {0, 0, 1, 1};
+    Image& over = place("Over", {170, 210}, {40, 40});  // after it, half see-through
+    over.color = {1, 1, 1, 0.5f};
+    Draw();
+
+    EXPECT_TRUE(Near(At(120, 160), {0, 0, 255})) << "the panel's middle, over what was drawn before it";
+    EXPECT_TRUE(Near(At(60, 100), {0, 0, 255})) << "inside its rim";
+    EXPECT_TRUE(Near(At(23, 63), {255, 0, 0})) << "beyond a round corner the world shows";
+    EXPECT_TRUE(Near(At(170, 210), {128, 128, 255}, 4)) << "a later half see-through image blends over the middle";
+    EXPECT_TRUE(Near(At(230, 300), {255, 0, 0})) << "away from the panel the world";
 }
 
 TEST_F(GlFrames, ABlobShadowDarkensTheGroundUnderItsObject) {

@@ -1,0 +1,233 @@
+#include "content/lab/LabScenery.h"
+
+#include "content/lab/OutfitCatalogue.h"
+#include "content/lab/ThemeLooks.h"
+#include "content/player/HeroPose.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
+#include "engine/core/Mesh.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/lab/ClothManager.h"
+#include "game/lab/ClothSelectionAnimation.h"
+#include "game/lab/ClothSelectionItem.h"
+#include "game/lab/FxLabManager.h"
+#include "game/lab/LabCharacter.h"
+
+#include <string>
+
+namespace content {
+
+namespace {
+
+using AnimeType = Constants::AnimeType;
+using ClothType = Constants::ClothType;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr int kThemeCount = 10;
+
+// Where things stand, world units from the lab root. The lab camera stands at (0, 1.6, -5) looking along +z: the
+// display character faces it from the podium, the strip runs across the lower part of the view in front of the
+// podium, scaled down so a few items show at once, and the second character stands far off to the side, where
+// only its own camera sees it.
+constexpr Vector3 kCharacterAt{0.0f, 0.0f, 0.0f};
+constexpr Vector3 kFxSpotAt{0.0f, 0.9f, -0.4f};
+constexpr Vector3 kStripAt{0.0f, 0.3f, -2.7f};
+constexpr float kStripScale = 0.25f;
+constexpr Vector3 kPreviewAt{60.0f, 0.0f, 0.0f};
+constexpr Vector3 kPreviewCameraAt{60.0f, 1.1f, -3.4f};
+constexpr int kPreviewPixels = 256;
+// Facing the camera: a yaw of 180 degrees turns +z towards -z.
+constexpr Vector3 kFacingCamera{0.0f, 180.0f, 0.0f};
+// Seconds of each theme's move on the display character.
+constexpr float kThemeMoveSeconds = 1.2f;
+
+// The piece an item shows, in strip units above its pedestal: a head, a shirt or a pair of pants in the theme's
+// two colours.
+void AddItemPiece(Transform& item, ClothType slot, AnimeType theme) {
+    const ThemeLook& look = LookOf(theme);
+    const std::string name = Constants::ToString(theme);
+    engine::MaterialPtr primary = Paint(name + " Item", look.primary);
+    engine::MaterialPtr secondary = Paint(name + " Item Trim", look.secondary);
+    switch (slot) {
+        case ClothType::HEAD:
+            AddMeshPart("Head", item, engine::MakeSphere(0.5f, 14, 7), primary, {0.0f, 0.9f, 0.0f});
+            AddMeshPart("Band", item, engine::MakePrism(0.52f, 0.14f, 16), secondary, {0.0f, 0.95f, 0.0f});
+            break;
+        case ClothType::SHIRT:
+            AddMeshPart("Torso", item, engine::MakeBox({1.0f, 0.9f, 0.5f}), primary, {0.0f, 0.85f, 0.0f});
+            AddMeshPart("Belt", item, engine::MakeBox({1.04f, 0.14f, 0.54f}), secondary, {0.0f, 0.45f, 0.0f});
+            break;
+        case ClothType::PANT:
+            for (float side : {-1.0f, 1.0f})
+                AddMeshPart(side < 0 ? "LegLeft" : "LegRight", item, engine::MakePrism(0.2f, 0.9f, 10), primary,
+                            {0.25f * side, 0.75f, 0.0f});
+            AddMeshPart("Waist", item, engine::MakeBox({0.95f, 0.16f, 0.5f}), secondary, {0.0f, 1.25f, 0.0f});
+            break;
+    }
+}
+
+void AddItem(Transform& row, ClothType slot, AnimeType theme, int index, const LabSettings& settings,
+             const engine::MaterialPtr& lockMaterial, const engine::MaterialPtr& pedestal,
+             const engine::MaterialPtr& chainMetal) {
+    GameObject& object = GameObject::Create(ClothData::MakeId(slot, theme), &row);
+    object.transform().SetLocalPosition({settings.offsetX * float(index), 0.0f, 0.0f});
+    object.AddComponent<ClothSelectionAnimation>();
+    AddMeshPart("Pedestal", object.transform(), engine::MakePrism(0.7f, 0.3f, 20), pedestal, {0.0f, 0.15f, 0.0f});
+    AddItemPiece(object.transform(), slot, theme);
+    // The chain: two bars crossed over the piece's front.
+    GameObject& chain = GameObject::Create("Chain", &object.transform());
+    for (float tilt : {-35.0f, 35.0f})
+        AddMeshPart("Bar", chain.transform(), engine::MakeBox({1.3f, 0.12f, 0.12f}), chainMetal, {0.0f, 0.85f, -0.6f},
+                    {0.0f, 0.0f, tilt});
+    chain.SetActive(false);
+    GameObject& holder = GameObject::Create("Item", &object.transform());
+    ClothSelectionItem& item = holder.AddComponent<ClothSelectionItem>();
+    item.ClothType = slot;
+    item.AnimeType = theme;
+    item.lockMaterial = lockMaterial;
+    item.lockedChain = chain;
+}
+
+engine::Template ThemeBurst(AnimeType theme) {
+    return engine::Template(Constants::ToString(theme) + " Burst", [theme](GameObject& root) {
+        const ThemeLook& look = LookOf(theme);
+        auto& particles = root.AddComponent<engine::ParticleSystem>();
+        particles.duration = 1.0f;
+        particles.rateOverTime = 0.0f;
+        particles.bursts = {{0.0f, 40}};
+        particles.shape = engine::ParticleShape::Sphere;
+        particles.shapeRadius = 0.3f;
+        particles.startLifetime = {0.6f, 1.1f};
+        particles.startSpeed = {look.particleSpeed * 0.4f, look.particleSpeed * 0.6f};
+        particles.startSize = {look.particleSize * 0.5f, look.particleSize};
+        particles.startColor = look.primary;
+        particles.endColor = {look.secondary.r, look.secondary.g, look.secondary.b, 0.0f};
+        particles.endSize = 0.3f;
+        particles.gravityModifier = look.gravity;
+        particles.simulationSpace = engine::ParticleSpace::World;
+    });
+}
+
+void AddSelectionSparkle(Transform& anchor, ClothSelectionHandler& strip) {
+    GameObject& sparkle = GameObject::Create("SelectionFx", &anchor);
+    sparkle.transform().SetLocalPosition({0.0f, 0.2f, 0.0f});
+    sparkle.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // the cone points up
+    auto& particles = sparkle.AddComponent<engine::ParticleSystem>();
+    particles.loop = true;
+    particles.playOnAwake = true;
+    particles.rateOverTime = 12.0f;
+    particles.shapeRadius = 0.6f;
+    particles.coneAngle = 10.0f;
+    particles.startLifetime = {0.6f, 1.0f};
+    particles.startSpeed = {0.4f, 0.8f};
+    particles.startSize = {0.04f, 0.08f};
+    particles.startColor = {1.0f, 0.95f, 0.6f, 1.0f};
+    particles.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
+    strip.fxSelection = particles;
+}
+
+// A character wearing nothing yet: the body, all thirty pieces hidden, and the catalogue over them.
+ClothManager& AddDressableCharacter(GameObject& root) {
+    AddCharacterModel(root);
+    ClothManager& clothes = root.AddComponent<ClothManager>();
+    clothes.CharacterTransform = root.transform();
+    return clothes;
+}
+
+}  // namespace
+
+engine::AnimatorControllerPtr LabCharacterController() {
+    auto controller = std::make_shared<engine::AnimatorController>("LabCharacter");
+    for (int value = 1; value <= kThemeCount; ++value) controller->AddTrigger(Constants::ToString(AnimeType(value)));
+    engine::AnimatorLayer& base = controller->baseLayer();
+    base.AddState("Idle", 1.5f, true);
+    for (int value = 1; value <= kThemeCount; ++value) {
+        const std::string theme = Constants::ToString(AnimeType(value));
+        base.AddState(theme, kThemeMoveSeconds, false)
+            .AddEvent(0.3f, "OnAnimationCombatStart")
+            .AddEvent(0.9f, "OnAnimationCombatEnd");
+        base.AddAnyStateTransition(theme).OnTrigger(theme);
+        base.AddTransition(theme, "Idle").AtClipEnd();
+    }
+    return controller;
+}
+
+LabScenery BuildLabScenery(Transform& labRoot, const char* managerName, const LabSettings& settings) {
+    LabScenery built;
+    // One template, so that every reference is set before anything wakes, and the manager (the root) wakes
+    // first: the display character subscribes to it when it is enabled.
+    engine::Template scenery(managerName, [&settings, &built](GameObject& root) {
+        LabManager& manager = root.AddComponent<LabManager>();
+        built.labManager = manager;
+        Transform& lab = root.transform();
+
+        engine::MaterialPtr floor = Paint("Lab Floor", {0.32f, 0.34f, 0.42f, 1.0f});
+        AddMeshPart("Podium", lab, engine::MakePrism(1.4f, 0.2f, 32), Paint("Lab Podium", {0.85f, 0.8f, 0.7f, 1.0f}),
+                    kCharacterAt + Vector3(0.0f, -0.1f, 0.0f));
+        AddMeshPart("Floor", lab, engine::MakeDisc(12.0f, 48), floor, {0.0f, -0.2f, 0.0f});
+        AddMeshPart("Backdrop", lab, engine::MakeBox({14.0f, 8.0f, 0.2f}),
+                    Paint("Lab Backdrop", {0.22f, 0.24f, 0.36f, 1.0f}), {0.0f, 3.8f, 3.5f});
+
+        GameObject& display = GameObject::Create(kLabCharacter, &lab);
+        display.transform().SetLocalPosition(kCharacterAt);
+        display.transform().SetLocalEulerAngles(kFacingCamera);
+        manager.ClothManager = AddDressableCharacter(display);
+        display.AddComponent<engine::Animator>().controller = LabCharacterController();
+        display.AddComponent<LabCharacter>();
+        display.AddComponent<HeroPose>().model = display.transform().Find("Model");
+
+        GameObject& preview = GameObject::Create(kLabPreviewCharacter, &lab);
+        preview.transform().SetLocalPosition(kPreviewAt);
+        preview.transform().SetLocalEulerAngles(kFacingCamera);
+        ClothManager& previewClothes = AddDressableCharacter(preview);
+        GameObject& eye = GameObject::Create(kLabPreviewCamera, &lab);
+        eye.transform().SetLocalPosition(kPreviewCameraAt);
+        eye.transform().SetLocalEulerAngles({6.0f, 0.0f, 0.0f});
+        eye.AddComponent<engine::Camera>().fieldOfView = 40.0f;
+        auto& picture = eye.AddComponent<engine::RenderTexture>();
+        picture.width = picture.height = kPreviewPixels;
+        built.preview = picture;
+
+        GameObject& spot = GameObject::Create(kLabFxSpot, &lab);
+        spot.transform().SetLocalPosition(kFxSpotAt);
+        FxLabManager& effects = spot.AddComponent<FxLabManager>();
+        for (int value = 1; value <= kThemeCount; ++value)
+            effects.FxItems.push_back({AnimeType(value), ThemeBurst(AnimeType(value))});
+        manager.FxLabManager = effects;
+
+        GameObject& anchor = GameObject::Create(kLabStripAnchor, &lab);
+        anchor.transform().SetLocalPosition(kStripAt);
+        anchor.transform().SetLocalScale(Vector3(kStripScale));
+        GameObject& circle = AddMeshPart(kLabSelectionCircle, anchor.transform(), engine::MakeDisc(0.95f, 32),
+                                         Paint("Selection Circle", {1.0f, 0.85f, 0.3f, 1.0f}), {0.0f, 0.02f, 0.0f});
+        GameObject& stripObject = GameObject::Create(kLabStrip, &anchor.transform());
+        engine::MaterialPtr lock = Paint("Locked", {0.18f, 0.18f, 0.22f, 1.0f});
+        engine::MaterialPtr pedestal = Paint("Pedestal", {0.9f, 0.9f, 0.95f, 1.0f});
+        engine::MaterialPtr metal = Paint("Chain", {0.55f, 0.55f, 0.6f, 1.0f});
+        for (int slot = 0; slot < 3; ++slot) {
+            GameObject& row = GameObject::Create(Constants::ToString(ClothType(slot)), &stripObject.transform());
+            for (int value = 1; value <= kThemeCount; ++value)
+                AddItem(row.transform(), ClothType(slot), AnimeType(value), value - 1, settings, lock, pedestal, metal);
+            row.SetActive(slot == 0);  // one row at a time, from the head
+        }
+        ClothSelectionHandler& strip = stripObject.AddComponent<ClothSelectionHandler>();
+        strip.sensitivity = settings.sensitivity;
+        strip.offsetX = settings.offsetX;
+        strip.snapSpeed = settings.snapSpeed;
+        strip.nbClothesToDisplay = settings.nbClothesToDisplay;
+        strip.clothManagerRawImage = previewClothes;
+        strip.objectCircleSelection = circle;
+        AddSelectionSparkle(anchor.transform(), strip);
+        built.strip = strip;
+    });
+    engine::Instantiate(scenery, &labRoot);
+    return built;
+}
+
+}  // namespace content
