@@ -3,6 +3,8 @@
 #include "content/lab/OutfitCatalogue.h"
 #include "content/lab/ThemeLooks.h"
 #include "content/player/HeroPose.h"
+#include "content/player/HeroTemplate.h"
+#include "engine/animation/PosedFigure.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
@@ -16,6 +18,7 @@
 #include "game/lab/ClothSelectionItem.h"
 #include "game/lab/FxLabManager.h"
 #include "game/lab/LabCharacter.h"
+#include "game/player/PlayerConfigurator.h"
 
 #include <string>
 
@@ -134,10 +137,28 @@ void AddSelectionSparkle(Transform& anchor, ClothSelectionHandler& strip) {
 
 // A character wearing nothing yet: the body, all thirty pieces hidden, and the catalogue over them.
 ClothManager& AddDressableCharacter(GameObject& root) {
-    AddCharacterModel(root);
+    AddArms(*AddCharacterModel(root).model);
     ClothManager& clothes = root.AddComponent<ClothManager>();
     clothes.CharacterTransform = root.transform();
     return clothes;
+}
+
+// The hero's figure and poses, with each theme's move as the special strike of that theme: the display character
+// shows off what the head piece of the theme would do in a run.
+std::shared_ptr<const engine::PoseSet> LabCharacterPoses() {
+    static const std::shared_ptr<const engine::PoseSet> poses = [] {
+        auto set = std::make_shared<engine::PoseSet>(*HeroPoses());
+        for (int value = 1; value <= kThemeCount; ++value) {
+            const PlayerConfigurator::AttackSetup* special = PlayerConfigurator::SpecialAttackSetup(AnimeType(value));
+            const engine::PoseClip* strike = special ? set->Find(0, special->animation) : nullptr;
+            if (!strike) continue;
+            engine::PoseClip move = *strike;
+            move.state = Constants::ToString(AnimeType(value));
+            set->clips.push_back(std::move(move));
+        }
+        return set;
+    }();
+    return poses;
 }
 
 }  // namespace
@@ -180,7 +201,9 @@ LabScenery BuildLabScenery(Transform& labRoot, const char* managerName, const La
         manager.ClothManager = AddDressableCharacter(display);
         display.AddComponent<engine::Animator>().controller = LabCharacterController();
         display.AddComponent<LabCharacter>();
-        display.AddComponent<HeroPose>().model = display.transform().Find("Model");
+        auto& figure = display.AddComponent<engine::PosedFigure>();
+        figure.figure = display.transform().Find("Model");
+        figure.poses = LabCharacterPoses();
 
         GameObject& preview = GameObject::Create(kLabPreviewCharacter, &lab);
         preview.transform().SetLocalPosition(kPreviewAt);

@@ -80,8 +80,6 @@ engine::AnimatorControllerPtr HeroAnimatorController(const PlayerSettings& setti
     return controller;
 }
 
-namespace {
-
 // The bare arms from the shoulders to the hands, in skin colour, so a sleeveless outfit still shows two arms that
 // swing with the pose.
 void AddArms(engine::Transform& model) {
@@ -97,8 +95,6 @@ void AddArms(engine::Transform& model) {
         renderer.SetSharedMaterial(skin);
     }
 }
-
-}  // namespace
 
 engine::Template HeroTemplate(const PlayerSettings& settings) {
     const engine::AnimatorControllerPtr animator = HeroAnimatorController(settings);

@@ -29,6 +29,9 @@ std::span<const CombatClip> HeroCombatClips();
 /// any state on its trigger and left on "CancelCombat".
 engine::AnimatorControllerPtr HeroAnimatorController(const PlayerSettings& settings = {});
 
+/// Bare arms under a character model (the shoulders of HeroPose), for outfits that leave them showing.
+void AddArms(engine::Transform& model);
+
 /// The template "Player".
 engine::Template HeroTemplate(const PlayerSettings& settings = {});
 
