@@ -55,6 +55,7 @@ protected:
 
 TEST_P(StartZoneCrate, HoldsTheHeroWhileItsPanelShowsAndLetsItGoByThePanelsWayOut) {
     game.Boot();
+    ASSERT_TRUE(play.PassTheLab()) << "the lab never started a run";
     game.harness.Step(10);
     const LevelManager* level = scenario::HeadlessGame::Find<LevelManager>();
     ASSERT_TRUE(level && level->startArena());

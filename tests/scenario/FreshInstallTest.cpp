@@ -62,6 +62,14 @@ int Int(const std::map<std::string, std::string>& saved, const std::string& key)
     return saved.count(key) ? std::stoi(saved.at(key)) : -1;
 }
 
+// Card levels and counters, summed over the themes.
+int Cards(const std::map<std::string, std::string>& saved) {
+    int cards = 0;
+    for (const auto& [key, value] : saved)
+        if (key.ends_with("_CARD") || key.ends_with("_CARD_COUNTER")) cards += std::stoi(value);
+    return cards;
+}
+
 // Player level and experience after `wins` wins from level 1, by the rules: 100 each, 200 to reach below 4.
 std::pair<int, int> LevelAfterWins(int wins) {
     int level = 1, xp = 0;
@@ -111,12 +119,12 @@ TEST(FreshInstall, PlaysThenReloadsAndTheReportTheSaveAndTheAnalyticsAgreeWithTh
     for (const char* piece : {"HEAD_DRAGONBALL", "SHIRT_DRAGONBALL", "PANT_DRAGONBALL"})
         EXPECT_EQ(Int(saved, piece), 1);
     EXPECT_EQ(Int(saved, "level_progress"), int(runs.size()) + 1);  // the analytics' level counter, one per win
-    // One card reward per win (the autopilot leaves every crate unclaimed): each one unlocks its theme's card or
-    // adds one to its counter, on top of DRAGONBALL's unlock on first launch.
-    int cards = 0;
-    for (const auto& [key, value] : saved)
-        if (key.ends_with("_CARD") || key.ends_with("_CARD_COUNTER")) cards += std::stoi(value);
-    EXPECT_EQ(cards, 1 + int(runs.size()));
+    // One card reward per win, and one from a claimed crate half the time (coins the other half): each unlocks its
+    // theme's card or adds one to its counter, on top of DRAGONBALL's unlock on first launch.
+    int crates = 0;
+    for (const nlohmann::json& run : runs) crates += run["crates_opened"].get<int>();
+    EXPECT_GE(Cards(saved), 1 + int(runs.size()));
+    EXPECT_LE(Cards(saved), 1 + int(runs.size()) + crates);
 
     // The analytics: a start and a won finish per run, numbered 1, 2, 3 … by the level counter.
     const fs::path analytics = data / "analytics";
@@ -130,9 +138,10 @@ TEST(FreshInstall, PlaysThenReloadsAndTheReportTheSaveAndTheAnalyticsAgreeWithTh
         EXPECT_EQ(reported[2 * i + 1]["event"], "level_finish");
         EXPECT_EQ(reported[2 * i + 1]["params"]["level"], n);
         EXPECT_EQ(reported[2 * i + 1]["params"]["result"], "win");
-        // The game time it reports is the run's, in whole seconds.
-        EXPECT_NEAR(std::stod(reported[2 * i + 1]["params"]["time"].get<std::string>()),
-                    runs[i]["sim_seconds"].get<double>(), 1.5);
+        // The game time it reports is the level's, in whole seconds: the run's without its time in the lab.
+        const double time = std::stod(reported[2 * i + 1]["params"]["time"].get<std::string>());
+        EXPECT_LE(time, runs[i]["sim_seconds"].get<double>());
+        EXPECT_GE(time, runs[i]["sim_seconds"].get<double>() - 10.0);
     }
     EXPECT_EQ(Events(analytics / "attribution.jsonl", "name", {"level_finish"}).size(), runs.size());
 
@@ -165,8 +174,10 @@ TEST(FreshInstall, ARunLostOnPurposeReportsLoseAndChangesNoSavedProgress) {
     const nlohmann::json& run = lost.report["runs"][0];
     EXPECT_EQ(run["result"], "lose") << run.dump();
     EXPECT_EQ(run["player_level_after"], run["player_level"]);
-    for (const char* key : {"PLAYER_LEVEL", "PLAYER_XP", "DRAGONBALL_CARD", "DRAGONBALL_CARD_COUNTER"})
+    for (const char* key : {"PLAYER_LEVEL", "PLAYER_XP"})
         EXPECT_EQ(Int(lost.saved, key), Int(played.saved, key)) << key;
+    // No card for a lost level; a crate claimed on the way may still have given one.
+    EXPECT_LE(Cards(lost.saved), Cards(played.saved) + run["crates_opened"].get<int>());
     EXPECT_EQ(Int(lost.saved, "PLAYER_COINS"), Int(played.saved, "PLAYER_COINS") + run["coins"].get<int>());
 
     const std::vector<nlohmann::json> finishes =

@@ -24,10 +24,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/UILabManager.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/flow/LevelFixture.h"
 #include "tests/support/Harness.h"
 #include "utility/core/ClockRandom.h"
@@ -77,6 +80,24 @@ struct HeadlessGame {
         for (const auto& object : engine::Scene::Current().objects())
             if (T* found = object->activeInHierarchy() ? object->GetComponent<T>() : nullptr) return found;
         return nullptr;
+    }
+
+    /// The lab's confirm button (a slot at a time), else its fight button, when a press would click it.
+    static engine::GameObject* LabButton() {
+        const UIManager* ui = Find<UIManager>();
+        const UILabManager* lab = ui ? ui->uiLabManager.get() : nullptr;
+        if (!lab) return nullptr;
+        for (engine::GameObject* button : {lab->buttonValidateCloth.get(), lab->buttonFightCloth.get()}) {
+            const engine::Button* click =
+                button && button->activeInHierarchy() ? button->GetComponent<engine::Button>() : nullptr;
+            if (click && click->IsClickable()) return button;
+        }
+        return nullptr;
+    }
+    /// The middle of `widget`'s rectangle on the screen, in pixels.
+    static engine::Vector2 Centre(const engine::GameObject& widget) {
+        const engine::ScreenRect rect = widget.GetComponent<engine::RectTransform>()->screenRect();
+        return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
     }
 
     /// The hero of the run, if one stands.
@@ -139,10 +160,23 @@ struct ScriptedGame {
         script.ReleaseAt(NextFrame(), kThumb);
         game.harness.Step(1);
     }
+    /// Through the lab as a player goes: a tap on its confirm button (a slot at a time, then the fight button)
+    /// whenever one can be clicked, until the run's hero stands. False when none stood within 20 seconds.
+    bool PassTheLab() {
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            if (HeadlessGame::Hero()) return true;
+            if (const engine::GameObject* button = HeadlessGame::LabButton()) {
+                TapOn(*button);
+                game.harness.Step(30);
+            } else {
+                game.harness.Step(1);
+            }
+        }
+        return HeadlessGame::Hero() != nullptr;
+    }
     /// A tap in the middle of `widget`'s rectangle on the screen, and the frames it takes.
     void TapOn(const engine::GameObject& widget) {
-        const engine::ScreenRect rect = widget.GetComponent<engine::RectTransform>()->screenRect();
-        script.TapAt(NextFrame(), {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+        script.TapAt(NextFrame(), HeadlessGame::Centre(widget));
         game.harness.Step(3);
     }
 };

@@ -1,7 +1,7 @@
 // The game as a careless or hostile hand meets it: random pointer and keyboard input through the input layer,
 // in an order no finger makes (presses without releases, releases without presses, jumps across and off the
-// screen, every key, held keys), for 100,000 frames over many runs at several player levels. The game must never
-// crash, never leave the hero off its navigation surface, and never keep the controls frozen for good: a crate's
+// screen, every key, held keys), for 100,000 frames over the lab and many runs at several player levels. The game must
+// never crash, never leave the hero off its navigation surface, and never keep the controls frozen for good: a crate's
 // hold ends when its continue key comes, as it does by chance here.
 #include "engine/core/Screen.h"
 #include "game/arena/Arena.h"
@@ -34,13 +34,18 @@ class HostileHand final : public engine::InputSource {
 public:
     explicit HostileHand(uint32_t seed) : m_random(seed) {}
     std::function<std::optional<Vector2>()> lean;
+    /// A point that takes the game on where the stick cannot (the lab's confirm button); pressed now and then.
+    std::function<std::optional<Vector2>()> button;
 
     void Collect(int, std::vector<engine::InputEvent>& events) override {
         const float w = float(engine::Screen::width), h = float(engine::Screen::height);
         auto anywhere = [&] { return Vector2(Uniform(-40.0f, w + 40.0f), Uniform(-40.0f, h + 40.0f)); };
         if (Chance(0.003)) events.push_back(engine::InputEvent::PointerUp(anywhere()));  // released, never pressed
         if (!m_bDown) {
-            if (Chance(0.08)) {
+            if (const std::optional<Vector2> at = button && Chance(0.05) ? button() : std::nullopt) {
+                events.push_back(engine::InputEvent::PointerDown(*at));
+                events.push_back(engine::InputEvent::PointerUp(*at));
+            } else if (Chance(0.08)) {
                 m_bDown = true;
                 m_press = Chance(0.7) ? Vector2(Uniform(0.0f, w), Uniform(0.0f, h * 0.5f)) : anywhere();
                 m_at = m_press;
@@ -101,6 +106,11 @@ struct HostileInput : ::testing::TestWithParam<uint32_t> {
             const ZoneDetector* goal = scenario::HeadlessGame::ActiveDetector();
             if (!hero || !goal) return std::nullopt;
             return scenario::HeadlessGame::GroundDirection(*hero, goal->transform().position());
+        };
+        hand.button = []() -> std::optional<Vector2> {
+            const engine::GameObject* button = scenario::HeadlessGame::LabButton();
+            if (!button) return std::nullopt;
+            return scenario::HeadlessGame::Centre(*button);
         };
     }
     static engine::GameObject* Hero() { return scenario::HeadlessGame::Hero(); }

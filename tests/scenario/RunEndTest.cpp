@@ -1,9 +1,9 @@
-// The two ends of a run in the game as the binary runs it, played through the input layer alone. Won: the first
-// game of a fresh installation (one arena), the hero run from detector to detector, fighting by itself, to the end
-// platform; the win panel shows with its card reward counted and the experience given, and its button starts the
-// next run, of more arenas. Lost on purpose: the hero, whose attacks are switched off in the settings, is run into
-// the first arena and stands there; when the mobs have brought its life to 0 the fail panel shows, no saved
-// progress has changed, and the panel's button starts the next run.
+// The two ends of a run in the game as the binary runs it, played through the input layer alone, from the lab on.
+// Won: the first game of a fresh installation (one arena), the hero run from detector to detector, fighting by
+// itself, to the end platform; the win panel shows with its card reward counted and the experience given, and its
+// button opens the lab again, whose next run has more arenas. Lost on purpose: the hero, whose attacks are switched off
+// in the settings, is run into the first arena and stands there; when the mobs have brought its life to 0 the fail
+// panel shows, no saved progress has changed, and the panel's button opens the lab again for the next run.
 #include "game/arena/Arena.h"
 #include "game/flow/Constants.h"
 #include "game/flow/LevelManager.h"
@@ -59,6 +59,7 @@ TEST(WonRun, TheFirstGameEndsOnTheWinPanelWithItsRewardsAndItsButtonStartsALonge
     scenario::ScriptedGame play(4);
     scenario::HeadlessGame& game = play.game;
     game.Boot();
+    ASSERT_TRUE(play.PassTheLab()) << "the lab never started a run";
     game.harness.Step(10);
     const LevelManager* first = Find::Find<LevelManager>();
     ASSERT_TRUE(first);
@@ -90,6 +91,9 @@ TEST(WonRun, TheFirstGameEndsOnTheWinPanelWithItsRewardsAndItsButtonStartsALonge
     const UIManager* ui = Find::Find<UIManager>();
     play.TapOn(ui->WinUI->transform().ChildAt({3})->gameObject());
     game.harness.Step(10);
+    EXPECT_EQ(Find::Hero(), nullptr) << "the reloaded scene opens in the lab";
+    ASSERT_TRUE(play.PassTheLab()) << "the lab never started the second run";
+    game.harness.Step(10);
     const LevelManager* next = Find::Find<LevelManager>();
     ASSERT_TRUE(next);
     EXPECT_FALSE(level) << "the scene was not loaded again";
@@ -100,6 +104,7 @@ TEST(LostRun, OpensTheFailPanelChangesNoSavedProgressAndItsButtonStartsTheNextRu
     scenario::ScriptedGame play(9, Harmless());
     scenario::HeadlessGame& game = play.game;
     game.Boot();
+    ASSERT_TRUE(play.PassTheLab()) << "the lab never started a run";
     game.harness.Step(10);
 
     // Into the first arena, detector after detector, until its mobs are out.
@@ -127,6 +132,9 @@ TEST(LostRun, OpensTheFailPanelChangesNoSavedProgressAndItsButtonStartsTheNextRu
     // The panel's button: the scene "Game" again, and a new run with the hero at full life.
     const engine::Ref<const LevelManager> lost(*Find::Find<LevelManager>());
     play.TapOn(ui->FailUI->transform().ChildAt({1})->gameObject());
+    game.harness.Step(10);
+    EXPECT_EQ(Find::Hero(), nullptr) << "the reloaded scene opens in the lab";
+    ASSERT_TRUE(play.PassTheLab()) << "the lab never started the next run";
     game.harness.Step(10);
     const LevelManager* next = Find::Find<LevelManager>();
     ASSERT_NE(next, nullptr);
