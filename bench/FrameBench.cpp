@@ -81,6 +81,11 @@ struct HeadlessGame {
         PlovanLibrary::Core::ClockRandom::SetSeed(seed);
         SceneManager::LoadScene(content::kGameScene);
         engine.Step(3, kFrameTime);
+        // The scene opens in the lab: its fight button would start the run.
+        if (const Ref<GameManager> game = GameManager::Instance(); game && !game->player) {
+            game->StartGame();
+            engine.Step(3, kFrameTime);
+        }
         for (int frame = 0; frame < 600; ++frame) {
             if (LivingMobs() > 0) return true;
             const Ref<GameManager> game = GameManager::Instance();
