@@ -51,6 +51,7 @@ void Pilot::Reset() {
     m_labRow = -1;
     m_labTarget = -1;
     m_labSwipes = 0;
+    m_wornSince = -1.0f;
     m_bCardsVisited = false;
     m_bCardPanelAsked = false;
     m_upgrades = 0;
@@ -112,7 +113,7 @@ void Pilot::SwipeTowards(const LabView& lab, Hands& hands, int target) {
     m_lastAction = PilotAction::Swipe;
 }
 
-void Pilot::ThinkInLab(const LabView& lab, Hands& hands) {
+void Pilot::ThinkInLab(const LabView& lab, Hands& hands, float now) {
     hands.LetGo();
     m_lastAction = PilotAction::Wait;
     if (VisitCardPanel(lab, hands)) return;
@@ -120,6 +121,7 @@ void Pilot::ThinkInLab(const LabView& lab, Hands& hands) {
         m_labRow = lab.row;
         m_labTarget = PickItem(lab);
         m_labSwipes = 0;
+        m_wornSince = -1.0f;
     }
     const int shown = int(lab.unlocked.size());
     if (m_labTarget < 0 || m_labTarget >= shown || !lab.unlocked[size_t(m_labTarget)]) m_labTarget = PickItem(lab);
@@ -135,8 +137,13 @@ void Pilot::ThinkInLab(const LabView& lab, Hands& hands) {
             return;
         }
     }
-    // Confirm once the hero wears the item (the lab dresses it a moment after the strip settles).
-    if (lab.confirmButton && lab.dressed == lab.themes[size_t(m_labTarget)]) {
+    // Confirm once the hero has worn the item for a look (the lab dresses it a moment after the strip settles).
+    if (lab.dressed != lab.themes[size_t(m_labTarget)]) {
+        m_wornSince = -1.0f;
+        return;
+    }
+    if (m_wornSince < 0.0f) m_wornSince = now;
+    if (lab.confirmButton && now - m_wornSince >= m_settings.lookSeconds) {
         hands.Tap(*lab.confirmButton);
         // A confirm the lab did not take (tapped again on the same row) replaces the one before it.
         m_confirmed.resize(std::min(m_confirmed.size(), size_t(std::max(lab.row, 0))));
@@ -158,7 +165,7 @@ void Pilot::Think(const GameView& view, Hands& hands, float now) {
         return;
     }
     if (const std::optional<LabView> lab = view.Lab()) {
-        ThinkInLab(*lab, hands);
+        ThinkInLab(*lab, hands, now);
         return;
     }
     if (const std::optional<Vector2> button = view.ButtonToPress()) {

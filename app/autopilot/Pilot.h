@@ -46,6 +46,8 @@ struct PilotSettings {
     int swipesPerRow = 8;
     /// Upgrades bought at most per visit of the lab.
     int upgradesPerLab = 10;
+    /// Seconds the player looks at the hero in a new piece before confirming it, as a person would.
+    float lookSeconds = 0.8f;
 };
 
 /// What the pilot did last, for tests and the log.
@@ -66,7 +68,7 @@ public:
     const std::vector<std::pair<std::string, std::string>>& confirmed() const { return m_confirmed; }
 
 private:
-    void ThinkInLab(const LabView& lab, Hands& hands);
+    void ThinkInLab(const LabView& lab, Hands& hands, float now);
     /// The card panel first; true while it takes the finger.
     bool VisitCardPanel(const LabView& lab, Hands& hands);
     /// One of the unlocked items shown, at random; -1 when none shows yet.
@@ -91,6 +93,8 @@ private:
     int m_labRow = -1;
     int m_labTarget = -1;
     int m_labSwipes = 0;
+    /// When the hero was first seen wearing the piece about to be confirmed, or below 0.
+    float m_wornSince = -1.0f;
     bool m_bCardsVisited = false;
     bool m_bCardPanelAsked = false;
     int m_upgrades = 0;

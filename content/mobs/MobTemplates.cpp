@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/arena/CoinSpawner.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/HeroAttackKinds.h"
 #include "game/combat/MobAttackKinds.h"
 #include "game/mobs/MobCombatController.h"
@@ -57,6 +58,7 @@ engine::Template ZoneMark(const char* name, const engine::Color& color) {
 void AddMobBody(engine::GameObject& root, const MobsSettings& s, int level, float speed,
                 const engine::AnimatorControllerPtr& animator) {
     root.tag = "Mob";
+    root.layer = combat::kMobLayer;  // the other mobs' attacks pass through it unseen
     auto& data = root.AddComponent<MobData>();
     data.level = level;
     data.speed = speed;

@@ -29,6 +29,8 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    /// The physics layer of its colliders and rigid body (see Physics::IgnoreLayerCollision). [Limit: 0..31]
+    int layer = 0;
     /// Kept out of hierarchy listings (the routine runner's object sets it); no effect on behaviour.
     bool hideInHierarchy = false;
 

@@ -50,6 +50,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     record->root = root;
     Record& started = *record;
     m_records.push_back(std::move(record));
+    m_byOwner[owner].push_back(&started);
     RunSegment(started, root);
     // One that ended in its first segment is not named: a handle means there is something left to stop.
     return started.finished ? RoutineHandle{} : RoutineHandle{started.id};
@@ -79,6 +80,10 @@ void RoutineScheduler::Finish(Record& record, std::exception_ptr error) {
         } catch (...) {
             Log::Error("Routine of {0} ended by an unknown exception", where);
         }
+    }
+    if (auto owned = m_byOwner.find(record.owner); owned != m_byOwner.end()) {
+        std::erase(owned->second, &record);
+        if (owned->second.empty()) m_byOwner.erase(owned);
     }
     record.root.destroy();
     record.root = {};
@@ -111,9 +116,16 @@ void RoutineScheduler::Stop(Record& record) {
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        Record& record = *m_records[i];
-        if (record.owner == owner) Stop(record);
+    // Over a copy, and again until none is left: finishing a routine takes it off the owner's list, and the
+    // locals of a destroyed frame may start more for the same owner. A running one stays listed, marked.
+    for (;;) {
+        auto owned = m_byOwner.find(owner);
+        if (owned == m_byOwner.end()) return;
+        std::vector<Record*> pending;
+        for (Record* record : owned->second)
+            if (!record->stopRequested) pending.push_back(record);
+        if (pending.empty()) return;
+        for (Record* record : pending) Stop(*record);
     }
 }
 
@@ -180,6 +192,7 @@ void RoutineScheduler::Clear() {
         if (Routine::Handle root = std::exchange(record.root, {})) root.destroy();
     }
     m_records.clear();
+    m_byOwner.clear();
     m_needsCompaction = false;
 }
 

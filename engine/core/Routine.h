@@ -21,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,9 @@ private:
     void CompactIfNeeded();
 
     std::vector<std::unique_ptr<Record>> m_records;  // in start order
+    // The live routines of each owner, in start order. Every destroyed or disabled component asks for its
+    // routines, and most have none: a look-up here rather than a walk over every routine in the scene.
+    std::unordered_map<const Component*, std::vector<Record*>> m_byOwner;
     uint64_t m_nextId = 0;
     bool m_needsCompaction = false;
     int m_resumeDepth = 0;

@@ -285,6 +285,7 @@ void Scene::DestroyTree(GameObject& object) {
     Transform& transform = object.m_transform;
     std::erase(transform.m_parent ? transform.m_parent->m_children : m_roots, &transform);
     transform.m_parent = nullptr;
+    transform.Invalidate();  // it and its children are roots now: their world values are their local ones
     for (Transform* child : transform.m_children) child->m_parent = nullptr;
     transform.m_children.clear();
     m_hasDead = true;

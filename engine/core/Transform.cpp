@@ -18,32 +18,79 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 }
 }  // namespace
 
-void Transform::SetLocalRotation(const Quaternion& rotation) { m_localRotation = glm::normalize(rotation); }
-
-Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                    glm::scale(Matrix4(1.0f), m_localScale);
-    return m_parent ? m_parent->localToWorldMatrix() * local : local;
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    m_localRotation = glm::normalize(rotation);
+    Invalidate();
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+void Transform::Invalidate() {
+    if (m_worldDirty) return;  // its subtree is marked already
+    m_worldDirty = true;
+    m_inverseDirty = true;
+    for (Transform* child : m_children) child->Invalidate();
+}
 
-Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+void Transform::UpdateWorld() const {
+    if (!m_worldDirty) return;
+    // The same sums, in the same order, as working each value up the chain on every look: cached or not, a
+    // position reads the same to the last bit, so runs stay as they were.
+    const Matrix4 local = glm::translate(Matrix4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                          glm::scale(Matrix4(1.0f), m_localScale);
+    if (m_parent) {
+        m_parent->UpdateWorld();
+        m_localToWorld = m_parent->m_localToWorld * local;
+        m_worldRotation = glm::normalize(m_parent->m_worldRotation * m_localRotation);
+        m_lossyScale = m_parent->m_lossyScale * m_localScale;
+    } else {
+        m_localToWorld = local;
+        m_worldRotation = m_localRotation;
+        m_lossyScale = m_localScale;
+    }
+    m_worldDirty = false;
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    UpdateWorld();
+    return m_localToWorld;
+}
+
+Matrix4 Transform::worldToLocalMatrix() const {
+    UpdateWorld();
+    if (m_inverseDirty) {
+        m_worldToLocal = glm::inverse(m_localToWorld);
+        m_inverseDirty = false;
+    }
+    return m_worldToLocal;
+}
+
+Vector3 Transform::position() const {
+    if (!m_parent) return m_localPosition;
+    m_parent->UpdateWorld();
+    return Vector3(m_parent->m_localToWorld * Vector4(m_localPosition, 1.0f));
+}
 
 void Transform::SetPosition(const Vector3& position) {
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    Invalidate();
 }
 
 Quaternion Transform::rotation() const {
-    return m_parent ? glm::normalize(m_parent->rotation() * m_localRotation) : m_localRotation;
+    if (!m_parent) return m_localRotation;
+    UpdateWorld();
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     Quaternion r = glm::normalize(rotation);
     m_localRotation = m_parent ? glm::normalize(glm::inverse(m_parent->rotation()) * r) : r;
+    Invalidate();
 }
 
-Vector3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
+Vector3 Transform::lossyScale() const {
+    if (!m_parent) return m_localScale;
+    UpdateWorld();
+    return m_lossyScale;
+}
 
 void Transform::Translate(const Vector3& offset, Space relativeTo) {
     SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(offset) : offset));
@@ -113,11 +160,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::erase(m_parent ? m_parent->m_children : roots, this);
     m_parent = parent;
     (parent ? parent->m_children : roots).push_back(this);
+    Invalidate();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         m_localScale = parent ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
+        Invalidate();
     }
     m_owner->scene().OnParentChanged(*m_owner);
 }

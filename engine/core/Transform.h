@@ -1,5 +1,8 @@
 #pragma once
 // Transform: where a scene object is (local position, rotation and scale under its parent) and the hierarchy.
+// World values are worked out on first use and kept until something above or at the transform changes: a change
+// marks the transform and its subtree, so a child read after its parent moved (in the same frame or not) sees
+// the move.
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -23,11 +26,17 @@ public:
 
     // Local placement, relative to the parent (world placement for a root).
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(const Vector3& position) { m_localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        m_localPosition = position;
+        Invalidate();
+    }
     Quaternion localRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& rotation);
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) { m_localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        m_localScale = scale;
+        Invalidate();
+    }
     /// Local rotation as Euler angles in degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return math::ToEuler(m_localRotation); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(math::Euler(degrees)); }
@@ -108,12 +117,26 @@ public:
 private:
     friend class Scene;
 
+    /// Marks the world values of this transform and of its subtree as out of date.
+    void Invalidate();
+    /// Works the world values out, from the parent's, if they are out of date.
+    void UpdateWorld() const;
+
     GameObject* m_owner;
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition{0.0f};
     Quaternion m_localRotation = math::Identity();
     Vector3 m_localScale{1.0f};
+
+    // World values as of the last look, valid while m_worldDirty is false. A dirty transform has a dirty subtree,
+    // so marking stops at the first one already marked. The inverse is worked out separately, on its first use.
+    mutable bool m_worldDirty = true;
+    mutable bool m_inverseDirty = true;
+    mutable Matrix4 m_localToWorld{1.0f};
+    mutable Matrix4 m_worldToLocal{1.0f};
+    mutable Quaternion m_worldRotation = math::Identity();
+    mutable Vector3 m_lossyScale{1.0f};
 };
 
 }  // namespace engine

@@ -19,10 +19,12 @@
 namespace engine::detail {
 namespace {
 
-// Every object joins Bullet with the same explicit group and a full mask: Bullet's default filter would drop
-// pairs of static and kinematic objects, and our own PairFilter decides instead.
-constexpr int kGroup = btBroadphaseProxy::DefaultFilter;
-constexpr int kMaskAll = btBroadphaseProxy::AllFilter;
+// Every object joins Bullet with an explicit group and mask: Bullet's default filter would drop pairs of static
+// and kinematic objects, and our own PairFilter decides instead. The group is the bit of the object's physics
+// layer and the mask the layers it meets, so that a pair of layers told to ignore each other is dropped in the
+// broadphase, before Bullet works out any contact for it.
+int LayerGroup(int layer) { return int(Physics::LayerBit(layer)); }
+int LayerMask(int layer) { return int(Physics::LayerMask(layer)); }
 // Below these, a child collider's offset from its body counts as unchanged (float noise of the round trip):
 // world units, and 1 - |cos| of half the turn (about 0.16 degrees).
 constexpr float kPoseTolerance = 1e-5f;
@@ -65,6 +67,7 @@ struct ColliderEntry {
     btTransform pose;  // world pose of the shape, measured before each step
 
     bool built = false;
+    int layer = 0;  // its object's, as of the last build (one in a compound meets as its body's layer)
     ShapeKey key;
     BulletShape shape;
     std::unique_ptr<btCollisionObject> object;  // when simulated on its own
@@ -84,6 +87,7 @@ struct BodyEntry {
     bool kinematic = false;
     bool gravity = true;
     float mass = 1.0f;
+    int layer = 0;  // its object's, as of the last build: the layer of its compound
     std::vector<ColliderEntry*> children;  // compound children by index
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;  // nullptr for a kinematic body without solid colliders
@@ -107,6 +111,60 @@ struct PairFilter final : btOverlapFilterCallback {
         const ObjectTag* tagB = TagOf(b);
         return tagA && tagB && PairQualifies(tagA->bodySerial, tagB->bodySerial);
     }
+};
+
+// Bullet's broadphase, with one change of who looks for whom. By default every object whose bounds moved looks
+// for what it now overlaps, at once; a crowd of mobs (colliders without a body) walking shoulder to shoulder then
+// spends most of the physics' time finding one another, only for PairFilter to drop every such pair. Here only
+// objects that move with a body look, and they look on every step, moved or not, so that a collider walking into
+// a body standing still is still found in the step it arrives. Pairs that drift apart are dropped by Bullet's own
+// clean-up as before.
+class Broadphase final : public btDbvtBroadphase {
+public:
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                   int group, int mask, btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy =
+            btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, group, mask, dispatcher);
+        if (MovesWithBody(proxy)) m_bodyProxies.push_back(static_cast<btDbvtProxy*>(proxy));
+        return proxy;
+    }
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        std::erase(m_bodyProxies, static_cast<btDbvtProxy*>(proxy));
+        btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+    }
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        // Re-filed in the tree all the same; only the look for new pairs waits for the bodies' turn.
+        const bool deferred = m_deferedcollide;
+        if (!MovesWithBody(proxy)) m_deferedcollide = true;
+        btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+        m_deferedcollide = deferred;
+    }
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override {
+        struct Look final : btDbvt::ICollide {
+            btOverlappingPairCache* pairs;
+            btDbvtProxy* self;
+            void Process(const btDbvtNode* leaf) override {
+                auto* other = static_cast<btDbvtProxy*>(leaf->data);
+                if (other != self) pairs->addOverlappingPair(self, other);  // the filter has its say here
+            }
+        } look;
+        look.pairs = m_paircache;
+        for (btDbvtProxy* proxy : m_bodyProxies) {
+            look.self = proxy;
+            m_sets[0].collideTV(m_sets[0].m_root, proxy->leaf->volume, look);
+            m_sets[1].collideTV(m_sets[1].m_root, proxy->leaf->volume, look);
+        }
+        btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    }
+
+private:
+    static bool MovesWithBody(const btBroadphaseProxy* proxy) {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* tag = object ? static_cast<const ObjectTag*>(object->getUserPointer()) : nullptr;
+        return tag && tag->bodySerial != 0;
+    }
+    std::vector<btDbvtProxy*> m_bodyProxies;
 };
 
 struct PhysicsWorldImpl {
@@ -143,7 +201,7 @@ struct PhysicsWorldImpl {
     PairFilter filter;  // before the world: it must outlive it
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     Vector3 gravity{0.0f};
@@ -155,6 +213,7 @@ struct PhysicsWorldImpl {
     uint64_t nextSerial = 1;                         // 0 means "no body" in tags
     std::vector<Ref<GameObject>> joinedBodyObjects;  // objects whose Rigidbody joined since the last step
     bool anyRemoved = false;
+    uint64_t layerVersion = 0;  // Physics's table of layers as of the last step
     ContactTracker contacts;
 };
 
@@ -220,6 +279,10 @@ static bool JoinsCompound(const ColliderEntry& entry) {
 }
 
 void PhysicsWorldImpl::ApplyChanges() {
+    // A new table of layers re-files every object with its new mask; it changes at set-up, not during play.
+    const bool layersChanged = Physics::layerVersion() != layerVersion;
+    layerVersion = Physics::layerVersion();
+
     // Bodies first: one that left changes which body the colliders below move with.
     for (auto& entry : bodies) {
         if (entry->removed) continue;
@@ -231,7 +294,7 @@ void PhysicsWorldImpl::ApplyChanges() {
         }
         const float mass = SafeMass(rigidbody->mass);
         if (rigidbody->isKinematic != entry->kinematic || rigidbody->useGravity != entry->gravity ||
-            mass != entry->mass)
+            mass != entry->mass || rigidbody->gameObject().layer != entry->layer || layersChanged)
             entry->dirty = true;
     }
 
@@ -277,7 +340,8 @@ void PhysicsWorldImpl::ApplyChanges() {
         }
         entry->pose = PoseOf(transform, collider->center);
         ShapeKey key = KeyOf(*collider, transform);
-        if (entry->built && key == entry->key && body == entry->body) continue;
+        const bool sameLayer = entry->layer == collider->gameObject().layer && !layersChanged;
+        if (entry->built && key == entry->key && body == entry->body && sameLayer) continue;
         if (entry->inCompound && entry->body) entry->body->dirty = true;
         entry->built = false;
         entry->key = key;
@@ -325,6 +389,7 @@ void PhysicsWorldImpl::Rebuild(ColliderEntry& entry) {
     entry.inCompound = false;
     entry.childIndex = -1;
     entry.built = true;
+    entry.layer = entry.collider->gameObject().layer;
     entry.shape = BuildShape(*entry.collider, entry.key);
     entry.tag = {&entry, nullptr, entry.body ? entry.body->serial : 0};
     if (!entry.shape.shape) {
@@ -345,7 +410,7 @@ void PhysicsWorldImpl::Rebuild(ColliderEntry& entry) {
     entry.object->setCollisionFlags(flags);
     entry.object->setUserPointer(&entry.tag);
     entry.placed = false;  // awake on its first step, so that it meets whatever it was built into
-    world.addCollisionObject(entry.object.get(), kGroup, kMaskAll);
+    world.addCollisionObject(entry.object.get(), LayerGroup(entry.layer), LayerMask(entry.layer));
 }
 
 void PhysicsWorldImpl::Rebuild(BodyEntry& entry) {
@@ -354,6 +419,7 @@ void PhysicsWorldImpl::Rebuild(BodyEntry& entry) {
     entry.kinematic = rigidbody.isKinematic;
     entry.gravity = rigidbody.useGravity;
     entry.mass = SafeMass(rigidbody.mass);
+    entry.layer = rigidbody.gameObject().layer;
     if (!rigidbody.isKinematic && !(rigidbody.mass >= kMinimumMass))
         Log::Warning("Physics: Rigidbody on '{0}' has mass {1}; it moves as if it had {2}", rigidbody.gameObject().name,
                      rigidbody.mass, kMinimumMass);
@@ -400,7 +466,7 @@ void PhysicsWorldImpl::Rebuild(BodyEntry& entry) {
     // Bullet reads the shape as long as the body lives: replace the body before the shape it used.
     entry.body = std::move(body);
     entry.shape = std::move(shape);
-    world.addRigidBody(entry.body.get(), kGroup, entry.children.empty() ? 0 : kMaskAll);
+    world.addRigidBody(entry.body.get(), LayerGroup(entry.layer), entry.children.empty() ? 0 : LayerMask(entry.layer));
     if (!entry.kinematic && !entry.gravity) entry.body->setGravity(btVector3(0, 0, 0));
     entry.inWorld = true;
 }

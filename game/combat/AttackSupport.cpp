@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/camera/VFXController.h"
 #include "game/combat/Carriers.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/CombatAttack.h"
 #include "game/combat/DamageCollider.h"
 #include "game/flow/GameManager.h"
@@ -14,6 +15,10 @@ void SetUpDamageVolume(DamageCollider& volume, const CombatAttack& attack, float
     volume.damage = attack.damage;
     volume.frequencyDamage = frequencyDamage;
     volume.isMobAttack = attack.isMobAttack;
+    if (attack.isMobAttack) {
+        volume.gameObject().layer = kMobAttackLayer;
+        IgnoreMobAttackPairs();
+    }
     volume.transform().SetLocalScale(volume.transform().localScale() * attack.damageZoneScale);
 }
 

@@ -161,12 +161,12 @@ TEST_F(Screenshots, TheShowcaseIsDrawnWithItsObjectsAndLabelsWhereTheyStand) {
     EXPECT_LT(whiteBelow, 20);
 }
 
-// The autopilot's first fight from player level 9, under way at frame 400 with seed 1 (after the lab and the walk
+// The autopilot's first fight from player level 9, under way at frame 560 with seed 1 (after the lab and the walk
 // in): the hero and several mobs.
 TEST_F(Screenshots, AnArenaFightShowsTheHeroWhereItStandsAndTheMobsWithTheirLifeBars) {
     std::string output;
     const PngPicture shot =
-        ShootWith("fight.png", "--autopilot --player-level 9 --seed 1 --at-frame 400 --log-level info", &output);
+        ShootWith("fight.png", "--autopilot --player-level 9 --seed 1 --at-frame 560 --log-level info", &output);
     ASSERT_EQ(shot.width, 540);
     EXPECT_GT(ColourCount(shot), 200u) << "not one flat colour, nor a handful (flat-shaded pieces: a few hundred)";
     const std::vector<Standing> standing = WhereCharactersStand(output);

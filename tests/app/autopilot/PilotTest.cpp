@@ -159,7 +159,9 @@ TEST_F(Piloting, InTheLabUpgradesWhatItCanThenSwipesToAnUnlockedItemAndConfirmsI
     Fly(3);
     EXPECT_EQ(pilot.lastAction(), PilotAction::Wait) << "not worn yet: a confirm would take the last piece";
     view.lab->dressed = "BLEACH";
-    Fly(1);
+    int looked = 0;  // frames until the confirm: a look at the hero in the new piece first
+    for (; pilot.lastAction() != PilotAction::Confirm && looked < 120; ++looked) Fly(1);
+    EXPECT_NEAR(looked, app::autopilot::PilotSettings{}.lookSeconds * 60.0f, 2.0f);
     EXPECT_EQ(pilot.lastAction(), PilotAction::Confirm);
     const std::vector<std::pair<std::string, std::string>> confirmed = {{"HEAD", "BLEACH"}};
     EXPECT_EQ(pilot.confirmed(), confirmed);

@@ -296,3 +296,31 @@ TEST_F(RoutineFixture, StopRoutineStopsOnlyTheComponentsOwnRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoutineFixture, StopAllRoutinesStopsExactlyThatOwnersRoutinesAndItCanStartAgain) {
+    // Started interleaved, so that the stopped owner's routines sit between the others' in start order; one of the
+    // host's has ended before, which must not confuse what is left.
+    Host& other = GameObject::Create("Other").AddComponent<Host>();
+    host.StartRoutine(NoteEveryFrame(steps, "host a", 5));
+    other.StartRoutine(NoteEveryFrame(steps, "other a", 5));
+    host.StartRoutine(NoteEveryFrame(steps, "host ends", 1));
+    host.StartRoutine(NoteEveryFrame(steps, "host b", 5));
+    other.StartRoutine(NoteEveryFrame(steps, "other b", 5));
+    harness.Step(2);
+    steps.clear();
+
+    host.StopAllRoutines();
+    host.StopAllRoutines();  // nothing left: does nothing
+    harness.Step(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"other a", "other b"}));
+    EXPECT_EQ(harness.engine.routines().count(), 2u);
+
+    steps.clear();
+    host.StartRoutine(NoteEveryFrame(steps, "host again", 2));
+    harness.Step(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"other a", "other b", "host again"}));
+}
+
+}  // namespace

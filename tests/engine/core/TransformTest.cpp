@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -90,6 +94,54 @@ TEST_F(TransformFixture, RotateAboutOwnAxesDiffersFromRotateAboutWorldAxes) {
     ExpectNear(world.transform().forward(), {1, 0, 0}, "world x is the forward axis itself");
     own.transform().Rotate(Vector3(0, 0, 90), Space::Self);
     ExpectNear(own.transform().forward(), {0, -1, 0}, "roll keeps the forward");
+}
+
+// The world position worked out from the local values up the chain, without the transforms' kept world values.
+Vector3 PositionUpTheChain(const Transform& t) {
+    Vector4 point(0, 0, 0, 1);
+    for (const Transform* at = &t; at; at = at->parent())
+        point = glm::translate(Matrix4(1.0f), at->localPosition()) * glm::mat4_cast(at->localRotation()) *
+                glm::scale(Matrix4(1.0f), at->localScale()) * point;
+    return Vector3(point);
+}
+
+TEST_F(TransformFixture, KeptWorldValuesFollowEveryChangeAboveAfterTheyWereRead) {
+    GameObject& grandchild = GameObject::Create("Grandchild", &child.transform());
+    GameObject& other = GameObject::Create("Other");
+    other.transform().SetPosition({0, 3, 0});
+    grandchild.transform().SetLocalPosition({0, 0, 1});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"parent moved", [&] { parent.transform().SetPosition({-4, 1, 2}); }},
+        {"parent moved by Translate", [&] { parent.transform().Translate({1, 0, 0}); }},
+        {"parent turned", [&] { parent.transform().SetLocalEulerAngles({0, 30, 0}); }},
+        {"parent turned about a point", [&] { parent.transform().RotateAround({0, 0, 0}, {0, 1, 0}, 45.0f); }},
+        {"parent scaled", [&] { parent.transform().SetLocalScale({1, 3, 1}); }},
+        {"child moved in world space", [&] { child.transform().SetPosition({7, 7, 7}); }},
+        {"child re-parented, local kept", [&] { child.transform().SetParent(&other.transform(), false); }},
+        {"child put back, world kept", [&] { child.transform().SetParent(&parent.transform(), true); }},
+        {"parent put under a moved object", [&] { parent.transform().SetParent(&other.transform(), false); }},
+        {"the object above moved", [&] { other.transform().SetPosition({2, -1, 5}); }},
+    };
+    // clang-format on
+    for (const Case& k : cases) {
+        // Read first, so that the values are kept, then change something above and read again.
+        (void)grandchild.transform().position();
+        (void)grandchild.transform().localToWorldMatrix();
+        k.change();
+        const Transform& g = grandchild.transform();
+        ExpectNear(g.position(), PositionUpTheChain(g), k.what);
+        ExpectNear(Vector3(g.localToWorldMatrix()[3]), PositionUpTheChain(g), std::string(k.what) + ", matrix");
+        ExpectNear(g.InverseTransformPoint(g.position()), {0, 0, 0}, std::string(k.what) + ", inverse");
+        const Quaternion up = g.parent()->parent()
+                                  ? g.parent()->parent()->rotation() * g.parent()->localRotation() * g.localRotation()
+                                  : g.parent()->localRotation() * g.localRotation();
+        EXPECT_NEAR(std::abs(glm::dot(g.rotation(), glm::normalize(up))), 1.0f, 1e-5f) << k.what << ", rotation";
+    }
 }
 
 TEST(Transform, EulerAnglesFollowTheEngineConvention) {

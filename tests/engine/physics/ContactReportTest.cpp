@@ -1,6 +1,7 @@
 // Contact reports: when triggers and collisions report, to whom, and in what order.
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace physics_test {
@@ -243,6 +244,84 @@ TEST(PhysicsWorldStart, WorldCreatedAfterTheSceneTakesInItsEnabledColliders) {
 
     EXPECT_EQ(zoneLog.what(), Strings{"TriggerEnter Hero"});
     EXPECT_EQ(world.bodyCount(), 1u);
+}
+
+TEST_F(PhysicsTest, LayersToldToIgnoreEachOtherNeverMeetWhileEveryOtherPairStillReports) {
+    constexpr int kAttack = 9, kCrowd = 8;
+    Physics::IgnoreLayerCollision(kAttack, kCrowd);
+    GameObject& zone = Make("Zone", Vector3(0.0f));
+    zone.layer = kAttack;
+    AddBox(zone, Vector3(1.0f), true);
+    auto& log = zone.AddComponent<ContactLog>();
+    auto addProbe = [&](const char* name, int layer) -> GameObject& {
+        GameObject& probe = Make(name, Vector3(0.0f));
+        probe.layer = layer;
+        AddBox(probe, Vector3(0.5f));
+        AddBody(probe, true);
+        return probe;
+    };
+    GameObject& crowd = addProbe("Crowd", kCrowd);
+    addProbe("Hero", 0);
+    // What the zone heard on the next step alone.
+    auto next = [&] {
+        log.entries.clear();
+        Step(1);
+        Strings heard = log.what();
+        std::sort(heard.begin(), heard.end());
+        return heard;
+    };
+
+    EXPECT_EQ(next(), (Strings{"TriggerEnter Hero"})) << "the ignored pair is not even a pair";
+    EXPECT_EQ(next(), (Strings{"TriggerStay Hero"}));
+    Physics::IgnoreLayerCollision(kAttack, kCrowd, false);
+    EXPECT_EQ(next(), (Strings{"TriggerEnter Crowd", "TriggerStay Hero"})) << "meeting again begins with an enter";
+    EXPECT_EQ(next(), (Strings{"TriggerStay Crowd", "TriggerStay Hero"}));
+    Physics::IgnoreLayerCollision(kAttack, kCrowd);
+    EXPECT_EQ(next(), (Strings{"TriggerExit Crowd", "TriggerStay Hero"})) << "ignored while touching: it exits";
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(kCrowd, kAttack)) << "the table is symmetric";
+    crowd.layer = 0;
+    EXPECT_EQ(next(), (Strings{"TriggerEnter Crowd", "TriggerStay Hero"})) << "moved to a layer that meets";
+    zone.layer = kCrowd;
+    crowd.layer = kAttack;
+    EXPECT_EQ(next(), (Strings{"TriggerExit Crowd", "TriggerStay Hero"})) << "either side's layer counts";
+}
+
+TEST_F(PhysicsTest, CollidersWithoutABodyWalkingIntoBodiesAtRestAreFoundInTheStepTheyArrive) {
+    // The colliders without a body do not look for pairs themselves; the bodies look for them on every step. A
+    // crowd walking into a hero standing still, and a crowd walking past one another, must both come out right.
+    GameObject& hero = Make("Hero", Vector3(0.0f));
+    AddBox(hero, Vector3(1.0f));
+    AddBody(hero, true);
+    auto& heroLog = hero.AddComponent<ContactLog>();
+    GameObject& volume = Make("Volume", Vector3(0.0f, 0.0f, 10.0f));
+    AddBox(volume, Vector3(1.0f), true);
+    AddBody(volume, true);
+    auto& volumeLog = volume.AddComponent<ContactLog>();
+    GameObject& walker = Make("Walker", Vector3(-3.0f, 0.0f, 0.0f));
+    AddBox(walker, Vector3(1.0f));
+    auto& walk = walker.AddComponent<Mover>();
+    walk.velocity = Vector3(5.0f, 0.0f, 0.0f);  // 0.1 units a step
+    auto& walkerLog = walker.AddComponent<ContactLog>();
+    GameObject& passer = Make("Passer", Vector3(3.0f, 0.0f, 0.0f));
+    AddBox(passer, Vector3(1.0f));
+    passer.AddComponent<Mover>().velocity = Vector3(-5.0f, 0.0f, 0.0f);
+    Step(60);  // both cross the hero and each other; the volume stands apart until a walker is dropped on it
+
+    ASSERT_FALSE(heroLog.entries.empty());
+    EXPECT_EQ(heroLog.Count("CollisionEnter Walker"), 1);
+    EXPECT_EQ(heroLog.Count("CollisionExit Walker"), 1);
+    EXPECT_EQ(heroLog.Count("CollisionEnter Passer"), 1);
+    // Touching from |x| <= 1 (the boxes are one unit wide): the walker reaches x = -1 after 20 steps.
+    EXPECT_NEAR(double(heroLog.entries.front().step), 20.0, 1.0);
+    for (const auto& entry : walkerLog.entries) EXPECT_EQ(entry.what.find("Passer"), std::string::npos);
+
+    walk.velocity = Vector3(0.0f);
+    walker.transform().SetPosition(Vector3(0.0f, 0.0f, 10.0f));
+    const int dropped = StepIndex() + 1;
+    Step(2);
+    ASSERT_FALSE(volumeLog.entries.empty()) << "a collider put onto a body at rest is found";
+    EXPECT_EQ(volumeLog.entries.front().what, "TriggerEnter Walker");
+    EXPECT_EQ(volumeLog.entries.front().step, dropped);
 }
 
 }  // namespace
