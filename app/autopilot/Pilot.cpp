@@ -222,6 +222,18 @@ void Pilot::Think(const GameView& view, Hands& hands, float now) {
     m_lastAction = PilotAction::Wait;
 }
 
+// Detours alternate sides. A pocket (boxes against a wall) defeats short sideways steps, so from the third pair on
+// each detour lasts longer and turns partly back, the way a person backs out and goes round.
+float Pilot::DetourAngle(int detour) const {
+    const float side = detour % 2 == 1 ? -1.0f : 1.0f;
+    return side * (detour <= 2 ? 90.0f : 135.0f);
+}
+
+float Pilot::DetourSeconds(int detour) const {
+    const int pair = (detour - 1) / 2;  // 0 for the first two
+    return m_settings.detourSeconds * float(1 + std::min(pair, 5));
+}
+
 void Pilot::WalkTo(const GameView& view, Hands& hands, engine::VirtualJoystick& stick, const Vector3& hero,
                    const Vector3& goal, float now) {
     const float distance = GroundDistance(hero, goal);
@@ -238,13 +250,13 @@ void Pilot::WalkTo(const GameView& view, Hands& hands, engine::VirtualJoystick& 
     }
     Vector2 direction = ScreenDirection(view.ViewCamera(), hero, goal);
     if (now < m_detourUntil) {
-        direction = Rotated(direction, m_detours % 2 == 1 ? -90.0f : 90.0f);
+        direction = Rotated(direction, DetourAngle(m_detours));
         m_lastAction = PilotAction::Detour;
     } else if (now - m_bestTime > m_settings.stuckSeconds) {
         ++m_detours;
-        m_detourUntil = now + m_settings.detourSeconds;
+        m_detourUntil = now + DetourSeconds(m_detours);
         m_bestTime = m_detourUntil;  // give the straight way another try after the detour
-        direction = Rotated(direction, m_detours % 2 == 1 ? -90.0f : 90.0f);
+        direction = Rotated(direction, DetourAngle(m_detours));
         m_lastAction = PilotAction::Detour;
     } else {
         m_lastAction = PilotAction::Walk;

@@ -32,7 +32,7 @@ struct PilotSettings {
     float stuckSeconds = 1.0f;
     /// World units.
     float progressStep = 0.5f;
-    /// Seconds spent going sideways.
+    /// Seconds spent going sideways on the first two detours towards a goal; later ones last longer.
     float detourSeconds = 0.6f;
     /// Seconds between presses of a key the view asks for.
     float keyInterval = 1.0f;
@@ -68,6 +68,8 @@ public:
     const std::vector<std::pair<std::string, std::string>>& confirmed() const { return m_confirmed; }
 
 private:
+    float DetourAngle(int detour) const;
+    float DetourSeconds(int detour) const;
     void ThinkInLab(const LabView& lab, Hands& hands, float now);
     /// The card panel first; true while it takes the finger.
     bool VisitCardPanel(const LabView& lab, Hands& hands);

@@ -167,6 +167,31 @@ TEST_F(Piloting, InTheLabUpgradesWhatItCanThenSwipesToAnUnlockedItemAndConfirmsI
     EXPECT_EQ(pilot.confirmed(), confirmed);
 }
 
+TEST_F(Piloting, StuckInAPocketItsDetoursGrowLongerAndTurnPartlyBack) {
+    view.goal = Goal{Goal::Kind::Detector, {10.0f, 0.0f, 0.0f}};  // boxes against a wall: nothing gets it nearer
+    std::vector<int> lengths;   // frames of each detour
+    std::vector<float> aheads;  // how far each detour heads towards the goal (1 straight at it, -1 away)
+    int length = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Fly(1);
+        if (pilot.lastAction() == PilotAction::Detour) {
+            if (length++ == 0) aheads.push_back(stick->Direction().x);
+        } else if (length > 0) {
+            lengths.push_back(length);
+            length = 0;
+        }
+    }
+    ASSERT_GE(lengths.size(), 4u);
+    const float shortOne = app::autopilot::PilotSettings{}.detourSeconds * 60.0f;
+    EXPECT_NEAR(lengths[0], shortOne, 2.0f);
+    EXPECT_NEAR(lengths[1], shortOne, 2.0f);
+    EXPECT_NEAR(lengths[2], 2.0f * shortOne, 2.0f) << "the third lasts longer";
+    EXPECT_NEAR(aheads[0], 0.0f, 1e-3f) << "the first two go sideways";
+    EXPECT_NEAR(aheads[1], 0.0f, 1e-3f);
+    EXPECT_NEAR(aheads[2], -0.7071f, 1e-3f) << "later ones turn partly back, out of the pocket";
+    EXPECT_NEAR(aheads[3], -0.7071f, 1e-3f);
+}
+
 TEST_F(Piloting, PressesTheResultPanelsButtonOnceItShows) {
     view.state = RunState::Lost;
     Fly(3);
