@@ -245,7 +245,7 @@ engine::Template FireTemplate() {
         flames.shapeRadius = 0.45f;
         flames.startLifetime = {1.0f, 1.8f};
         flames.startSpeed = {0.2f, 0.7f};
-        flames.startSize = {0.45f, 0.7f};
+        flames.startSize = {0.3f, 0.45f};  // many small tongues: the blend's fill, not the count, costs the frame
         flames.endSize = 0.3f;
         flames.startColor = {1.0f, 0.78f, 0.25f, 0.85f};
         flames.endColor = {0.9f, 0.25f, 0.15f, 0.0f};
