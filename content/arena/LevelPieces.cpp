@@ -110,9 +110,11 @@ ZoneDetector& BuildZoneDetector(engine::Transform& parent, const std::string& na
     volume.isTrigger = true;
     ZoneDetector& detector = object.AddComponent<ZoneDetector>();
     detector.isEnd = isEnd;
-    // A flat mark on the floor where the volume stands.
-    GameObject& mark = Piece(object.transform(), "Mark", Vector3(0.0f, -size.y * 0.5f + 0.02f, 0.0f), 0.0f);
-    Draw(mark, engine::MakeBox(Vector3(size.x, 0.02f, size.z)), Looks().zone);
+    // A flat mark on the floor where the volume stands; the end platform is its own mark.
+    if (!isEnd) {
+        GameObject& mark = Piece(object.transform(), "Mark", Vector3(0.0f, -size.y * 0.5f + 0.02f, 0.0f), 0.0f);
+        Draw(mark, engine::MakeBox(Vector3(size.x, 0.02f, size.z)), Looks().zone);
+    }
     return detector;
 }
 
@@ -129,6 +131,11 @@ Bridge& BuildBridge(engine::Transform& parent, const std::string& name, const Ve
         GameObject& rail = Piece(pivot.transform(), "Rail",
                                  Vector3(side * (def.width * 0.5f - 0.06f), 0.12f, def.length * 0.5f), 0.0f);
         Draw(rail, engine::MakeBox(Vector3(0.1f, 0.24f, deck * 0.9f)), Looks().bridgeRail);
+    }
+    // Seams between the deck's boards, along its length, in the rails' darker wood.
+    for (float across : {-0.25f, 0.0f, 0.25f}) {
+        GameObject& seam = Piece(pivot.transform(), "Seam", Vector3(def.width * across, 0.01f, def.length * 0.5f), 0.0f);
+        Draw(seam, engine::MakeBox(Vector3(0.05f, 0.02f, deck * 0.98f)), Looks().bridgeRail);
     }
     GameObject& spawnZone = Piece(pivot.transform(), "SpawnZone", Vector3(0.0f, 0.0f, def.length), 0.0f);
     GameObject& spawnCrate = Piece(pivot.transform(), "SpawnCrate", Vector3(0.0f, 0.0f, def.length * 0.5f), 0.0f);
