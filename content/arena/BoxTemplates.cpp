@@ -77,14 +77,16 @@ engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
 }
 
 engine::Template CoinTemplate(const CoinDef& def) {
-    return engine::Template("Coin", [def](GameObject& root) {
+    // Made once for every coin of the template: coins come by the dozen, and shared meshes draw as one batch.
+    const engine::MeshPtr rim = engine::MakePrism(def.radius, def.radius * 0.4f, 14);
+    const engine::MeshPtr face = engine::MakePrism(def.radius * 0.6f, def.radius * 0.44f, 14);
+    return engine::Template("Coin", [def, rim, face](GameObject& root) {
         root.tag = "Coin";
         // A flat gold disc standing on edge, with a paler face; the collider stays the sphere the roll needs.
         GameObject& disc = Piece(root.transform(), "Disc", Vector3(0.0f), 0.0f);
         disc.transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-        Draw(disc, engine::MakePrism(def.radius, def.radius * 0.4f, 14), Looks().coin);
-        GameObject& face = Piece(disc.transform(), "Face", Vector3(0.0f), 0.0f);
-        Draw(face, engine::MakePrism(def.radius * 0.6f, def.radius * 0.44f, 14), Looks().coinFace);
+        Draw(disc, rim, Looks().coin);
+        Draw(Piece(disc.transform(), "Face", Vector3(0.0f), 0.0f), face, Looks().coinFace);
         root.AddComponent<engine::SphereCollider>().radius = def.radius;
         root.AddComponent<engine::Rigidbody>().mass = def.mass;
         root.AddComponent<CoinGravity>().gravityFactor = def.gravityFactor;

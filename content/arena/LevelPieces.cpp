@@ -91,11 +91,9 @@ Gate& BuildGate(engine::Transform& parent, const std::string& name, const Vector
     object.tag = "Gate";
     SolidBox(object, def.size, Looks().gateDefault);
     // Dark bars across the gate's face keep their colour when the gate lights up, so the change reads as a glow.
-    for (float y : {-0.3f, 0.0f, 0.3f}) {
-        GameObject& bar = Piece(object.transform(), "Bar", Vector3(0.0f, def.size.y * y, 0.0f), 0.0f);
-        Draw(bar, engine::MakeBox(Vector3(def.size.x * 1.02f, def.size.y * 0.08f, def.size.z * 1.1f)),
-             Looks().gateBars);
-    }
+    const engine::MeshPtr barMesh = engine::MakeBox(Vector3(def.size.x * 1.02f, def.size.y * 0.08f, def.size.z * 1.1f));
+    for (float y : {-0.3f, 0.0f, 0.3f})
+        Draw(Piece(object.transform(), "Bar", Vector3(0.0f, def.size.y * y, 0.0f), 0.0f), barMesh, Looks().gateBars);
     Gate& gate = object.AddComponent<Gate>();
     gate.defaultMaterial = Looks().gateDefault;
     gate.activeMaterial = Looks().gateActive;
@@ -126,17 +124,17 @@ Bridge& BuildBridge(engine::Transform& parent, const std::string& name, const Ve
     const float deck = def.length + 2.0f * def.overlap;
     GameObject& mesh = Piece(pivot.transform(), "Mesh", Vector3(0.0f, -def.thickness * 0.5f, def.length * 0.5f), 0.0f);
     SolidMesh(mesh, engine::MakeBox(Vector3(def.width, def.thickness, deck)), Looks().bridge);
-    // Low rails along both edges, drawn only: the deck alone carries the walk.
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject& rail = Piece(pivot.transform(), "Rail",
-                                 Vector3(side * (def.width * 0.5f - 0.06f), 0.12f, def.length * 0.5f), 0.0f);
-        Draw(rail, engine::MakeBox(Vector3(0.1f, 0.24f, deck * 0.9f)), Looks().bridgeRail);
-    }
+    // Low rails along both edges, drawn only: the deck alone carries the walk. Each kind shares one mesh, so the
+    // renderer draws it as one batch.
+    const engine::MeshPtr railMesh = engine::MakeBox(Vector3(0.1f, 0.24f, deck * 0.9f));
+    for (float side : {-1.0f, 1.0f})
+        Draw(Piece(pivot.transform(), "Rail", Vector3(side * (def.width * 0.5f - 0.06f), 0.12f, def.length * 0.5f), 0.0f),
+             railMesh, Looks().bridgeRail);
     // Seams between the deck's boards, along its length, in the rails' darker wood.
-    for (float across : {-0.25f, 0.0f, 0.25f}) {
-        GameObject& seam = Piece(pivot.transform(), "Seam", Vector3(def.width * across, 0.01f, def.length * 0.5f), 0.0f);
-        Draw(seam, engine::MakeBox(Vector3(0.05f, 0.02f, deck * 0.98f)), Looks().bridgeRail);
-    }
+    const engine::MeshPtr seamMesh = engine::MakeBox(Vector3(0.05f, 0.02f, deck * 0.98f));
+    for (float across : {-0.25f, 0.0f, 0.25f})
+        Draw(Piece(pivot.transform(), "Seam", Vector3(def.width * across, 0.01f, def.length * 0.5f), 0.0f), seamMesh,
+             Looks().bridgeRail);
     GameObject& spawnZone = Piece(pivot.transform(), "SpawnZone", Vector3(0.0f, 0.0f, def.length), 0.0f);
     GameObject& spawnCrate = Piece(pivot.transform(), "SpawnCrate", Vector3(0.0f, 0.0f, def.length * 0.5f), 0.0f);
     // The exit detector stands inside the arena, in front of the closed gate: the gate opens when it fires.
@@ -181,11 +179,10 @@ engine::Template CrateTemplate(const CrateDef& def) {
         GameObject& body = Piece(chest.transform(), "Body", Vector3(0.0f, def.chestSize.y * 0.5f, 0.0f), 0.0f);
         Draw(body, engine::MakeBox(def.chestSize), Looks().chest);
         // Iron bands round the chest, and the treasure on top under the lid: it shows once the lid swings up.
-        for (float x : {-0.3f, 0.3f}) {
-            GameObject& band = Piece(body.transform(), "Band", Vector3(def.chestSize.x * x, 0.0f, 0.0f), 0.0f);
-            Draw(band, engine::MakeBox(Vector3(0.08f, def.chestSize.y * 1.01f, def.chestSize.z * 1.04f)),
+        const engine::MeshPtr bandMesh = engine::MakeBox(Vector3(0.08f, def.chestSize.y * 1.01f, def.chestSize.z * 1.04f));
+        for (float x : {-0.3f, 0.3f})
+            Draw(Piece(body.transform(), "Band", Vector3(def.chestSize.x * x, 0.0f, 0.0f), 0.0f), bandMesh,
                  Looks().chestBand);
-        }
         GameObject& treasure = Piece(body.transform(), "Treasure", Vector3(0.0f, def.chestSize.y * 0.5f, 0.0f), 0.0f);
         Draw(treasure, engine::MakeBox(Vector3(def.chestSize.x * 0.85f, 0.04f, def.chestSize.z * 0.85f)),
              Looks().chestGlow);

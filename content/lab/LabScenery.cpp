@@ -67,8 +67,9 @@ void AddItemPiece(Transform& item, ClothType slot, AnimeType theme) {
     GameObject& piece = GameObject::Create(Constants::ToString(theme), &look.transform());
     piece.transform().SetLocalPosition(PieceOrigin(slot));
     if (slot == ClothType::HEAD)
-        AddMeshPart("Head", look.transform(), engine::MakeSphere(0.22f, 14, 7),
-                    Paint("Item Head", {0.98f, 0.84f, 0.70f, 1.0f}), {0.0f, 1.66f, 0.0f});
+        AddFace(AddMeshPart("Head", look.transform(), engine::MakeSphere(0.22f, 14, 7),
+                            Paint("Item Head", {0.98f, 0.84f, 0.70f, 1.0f}), {0.0f, 1.66f, 0.0f})
+                    .transform());
     AddPieceLook(piece, slot, theme);
 }
 

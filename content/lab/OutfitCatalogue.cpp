@@ -77,13 +77,17 @@ struct Spike {
 };
 
 void AddSpikes(Transform& t, const std::vector<Spike>& spikes, Color colour, float radius) {
+    // One cone of unit height and one material for all, stretched to each length: the renderer draws them as one
+    // batch.
+    const MeshPtr cone = engine::MakeCone(radius, 1.0f, 6);
+    const engine::MaterialPtr paint = Paint("Spike", colour);
     for (const Spike& s : spikes) {
         const float a = s.azimuth * kDegrees, e = s.elevation * kDegrees;
         const Vector3 out(std::sin(a) * std::cos(e), std::sin(e), -std::cos(a) * std::cos(e));
         // The cone's base sinks into the cap; its tip points out along `out`.
-        GameObject& spike = Part("Spike", t, engine::MakeCone(radius, s.length, 6), colour,
-                                 kCapCentre + out * (kCapRadius * 0.55f));
+        GameObject& spike = AddMeshPart("Spike", t, cone, paint, kCapCentre + out * (kCapRadius * 0.55f));
         spike.transform().SetLocalRotation(engine::math::FromToRotation(Vector3(0, 1, 0), out));
+        spike.transform().SetLocalScale(Vector3(1.0f, s.length, 1.0f));
     }
 }
 
@@ -155,7 +159,7 @@ void AddHeadLook(Transform& t, AnimeType theme) {
             }
             break;
         case AnimeType::ONE_PUNCH_MAN:  // bald and shining
-            Part("Scalp", t, engine::MakeSphere(kHeadRadius + 0.008f, 14, 7), c.hair, Vector3(0, kHeadCentre + 0.01f, 0));
+            Part("Scalp", t, engine::MakeSphere(kCapRadius, 14, 7), c.hair, kCapCentre);
             break;
         case AnimeType::FAIRY_TAIL:  // wild pink spikes every way
             AddCap(t, c.hair);
@@ -179,8 +183,9 @@ void AddHeadLook(Transform& t, AnimeType theme) {
                                      {-0.16f, 0.05f, -0.08f}, {0.0f, 0.09f, -0.17f}, {0.1f, 0.16f, -0.1f},
                                      {-0.1f, 0.16f, -0.1f},  {0.18f, 0.08f, 0.08f},  {-0.18f, 0.08f, 0.08f}};
             AddCap(t, c.hair);
-            for (const Vector3& at : curls)
-                Part("Curl", t, engine::MakeSphere(0.1f, 8, 4), c.hair, Vector3(0, kHeadCentre, 0) + at);
+            const MeshPtr curl = engine::MakeSphere(0.1f, 8, 4);
+            const engine::MaterialPtr paint = Paint("Curl", c.hair);
+            for (const Vector3& at : curls) AddMeshPart("Curl", t, curl, paint, Vector3(0, kHeadCentre, 0) + at);
             break;
         }
     }
@@ -194,22 +199,21 @@ constexpr float kFront = 0.152f;  // just in front of the torso's face, piece un
 enum class Sleeves { None, Short, Long, Wide };
 
 void AddSleeves(Transform& t, Sleeves sleeves, Color colour) {
-    for (float side : {-1.0f, 1.0f}) {
-        const char* name = side < 0 ? "SleeveLeft" : "SleeveRight";
-        const Vector3 tilt(0, 0, 12.0f * side);
-        switch (sleeves) {
-            case Sleeves::None: break;
-            case Sleeves::Short:
-                Part(name, t, engine::MakeCapsule(0.09f, 0.24f, 8), colour, Vector3(0.33f * side, 0.17f, 0), tilt);
-                break;
-            case Sleeves::Long:
-                Part(name, t, engine::MakeCapsule(0.08f, 0.44f, 8), colour, Vector3(0.32f * side, 0.07f, 0), tilt);
-                break;
-            case Sleeves::Wide:  // a kimono's sleeve, hanging square below the arm
-                Part(name, t, engine::MakeBox({0.17f, 0.36f, 0.26f}), colour, Vector3(0.35f * side, 0.06f, 0), tilt);
-                break;
-        }
+    // Both sides share the mesh and the material, so the pair draws as one batch.
+    MeshPtr mesh;
+    Vector3 at;
+    switch (sleeves) {
+        case Sleeves::None: return;
+        case Sleeves::Short: mesh = engine::MakeCapsule(0.09f, 0.24f, 8), at = Vector3(0.33f, 0.17f, 0); break;
+        case Sleeves::Long: mesh = engine::MakeCapsule(0.08f, 0.44f, 8), at = Vector3(0.32f, 0.07f, 0); break;
+        case Sleeves::Wide:  // a kimono's sleeve, hanging square below the arm
+            mesh = engine::MakeBox({0.17f, 0.36f, 0.26f}), at = Vector3(0.35f, 0.06f, 0);
+            break;
     }
+    const engine::MaterialPtr paint = Paint("Sleeve", colour);
+    for (float side : {-1.0f, 1.0f})
+        AddMeshPart(side < 0 ? "SleeveLeft" : "SleeveRight", t, mesh, paint, Vector3(at.x * side, at.y, at.z),
+                    Vector3(0, 0, 12.0f * side));
 }
 
 void AddBelt(Transform& t, Color colour) {
@@ -289,12 +293,14 @@ void AddShirtLook(GameObject& piece, AnimeType theme) {
             break;
         case AnimeType::DEMON_SLAYER: {  // a checked haori: dark squares on green, front and back
             AddSleeves(t, Sleeves::Wide, c.top);
+            const MeshPtr square = engine::MakeBox({0.125f, 0.15f, 0.02f});
+            const engine::MaterialPtr paint = Paint("Check", c.accent);
             for (int row = 0; row < 4; ++row)
                 for (int col = 0; col < 4; ++col) {
                     if ((row + col) % 2) continue;
                     const Vector3 at(-0.1875f + 0.125f * float(col), 0.225f - 0.15f * float(row), kFront);
-                    Part("Check", t, engine::MakeBox({0.125f, 0.15f, 0.02f}), c.accent, at);
-                    Part("Check", t, engine::MakeBox({0.125f, 0.15f, 0.02f}), c.accent, Vector3(-at.x, at.y, -kFront));
+                    AddMeshPart("Check", t, square, paint, at);
+                    AddMeshPart("Check", t, square, paint, Vector3(-at.x, at.y, -kFront));
                 }
             AddBelt(t, c.trim);
             break;
@@ -367,27 +373,43 @@ void AddTrousersLook(Transform& t, AnimeType theme) {
     const OutfitColours& c = LookOf(theme).outfit;
     const Cut cut = CutOf(theme, c);
     constexpr float knee = 0.45f;
-    for (float side : {-1.0f, 1.0f}) {
-        const char* leg = side < 0 ? "LegLeft" : "LegRight";
-        const float x = 0.12f * side;
-        const auto tube = [&](float radius, float from, float to, Color colour) {
-            Part(leg, t, engine::MakePrism(radius, to - from, 10), colour, Vector3(x, (from + to) * 0.5f, 0));
-        };
-        if (cut.lower != cut.upper && cut.hem < knee) {
-            tube(cut.upper, knee, kHipHeight, c.bottom);
-            tube(cut.lower, cut.hem, knee, c.bottom);
-        } else {
-            tube(cut.upper, cut.hem, kHipHeight, c.bottom);
-        }
-        if (cut.shin.a > 0.0f) tube(0.075f, 0.05f, cut.hem, cut.shin);
-        if (cut.band.a > 0.0f) tube(cut.upper + 0.01f, cut.bandAt - 0.035f, cut.bandAt + 0.035f, cut.band);
-        if (cut.boot > 0.0f)
-            Part(leg, t, engine::MakeBox({0.17f, cut.boot, 0.25f}), cut.bootColour, Vector3(x, cut.boot * 0.5f, 0.03f));
+    // One leg's parts, then placed on both sides: the pair shares each mesh and draws as one batch per part.
+    struct LegPart {
+        MeshPtr mesh;
+        engine::MaterialPtr paint;
+        Vector3 at;  // of the right leg
+    };
+    std::vector<LegPart> parts;
+    const auto tube = [&](float radius, float from, float to, Color colour) {
+        parts.push_back({engine::MakePrism(radius, to - from, 10), Paint("Leg", colour), Vector3(0.12f, (from + to) * 0.5f, 0)});
+    };
+    if (cut.lower != cut.upper && cut.hem < knee) {
+        tube(cut.upper, knee, kHipHeight, c.bottom);
+        tube(cut.lower, cut.hem, knee, c.bottom);
+    } else {
+        tube(cut.upper, cut.hem, kHipHeight, c.bottom);
     }
+    if (cut.shin.a > 0.0f) tube(0.075f, 0.05f, cut.hem, cut.shin);
+    if (cut.band.a > 0.0f) tube(cut.upper + 0.01f, cut.bandAt - 0.035f, cut.bandAt + 0.035f, cut.band);
+    if (cut.boot > 0.0f)
+        parts.push_back({engine::MakeBox({0.17f, cut.boot, 0.25f}), Paint("Boot", cut.bootColour),
+                         Vector3(0.12f, cut.boot * 0.5f, 0.03f)});
+    for (float side : {-1.0f, 1.0f})
+        for (const LegPart& part : parts)
+            AddMeshPart(side < 0 ? "LegLeft" : "LegRight", t, part.mesh, part.paint,
+                        Vector3(part.at.x * side, part.at.y, part.at.z));
     Part("Waist", t, engine::MakeBox({0.48f, 0.1f, 0.3f}), c.trim, Vector3(0, kHipHeight, 0));
 }
 
 }  // namespace
+
+void AddFace(Transform& head) {
+    // Children of the head, so they turn with it; under the fringe of every cap of hair.
+    const MeshPtr eye = engine::MakeSphere(0.032f, 8, 4);
+    const engine::MaterialPtr dark = Paint("Eye", {0.10f, 0.10f, 0.16f, 1.0f});
+    for (float side : {-1.0f, 1.0f})
+        AddMeshPart("Eye", head, eye, dark, Vector3(0.075f * side, 0.02f, kHeadRadius - 0.02f));
+}
 
 engine::MaterialPtr Paint(const std::string& name, Color color) {
     engine::MaterialPtr material = engine::Material::Create(name);
@@ -435,7 +457,7 @@ CharacterModel AddCharacterModel(GameObject& root) {
     GameObject& model = GameObject::Create("Model", &root.transform());
     Transform& m = model.transform();
     // The bare body, under every piece: what shows of a slot left empty.
-    Part("Head", m, engine::MakeSphere(kHeadRadius, 16, 8), skin, Vector3(0, kHeadCentre, 0));
+    AddFace(Part("Head", m, engine::MakeSphere(kHeadRadius, 16, 8), skin, Vector3(0, kHeadCentre, 0)).transform());
     // Inside every shirt's box, so no shirt shows the body through its front or back.
     Part("Torso", m, engine::MakeBox({0.46f, kShoulderHeight - kHipHeight - 0.04f, 0.27f}), under,
          Vector3(0, (kShoulderHeight + kHipHeight) * 0.5f, 0));

@@ -36,6 +36,8 @@ engine::GameObject& AddMeshPart(const std::string& name, engine::Transform& pare
                                 engine::MaterialPtr material, engine::Vector3 position,
                                 engine::Vector3 euler = engine::Vector3(0.0f));
 
+/// Two eyes on the front of a head of the body's size, as children of `head`.
+void AddFace(engine::Transform& head);
 /// Builds the body and the thirty pieces under a child "Model" of `root`. Call while building a template.
 CharacterModel AddCharacterModel(engine::GameObject& root);
 /// Draws the look of the `slot` piece of `theme` on `piece` and its direct children, in the body's units from
