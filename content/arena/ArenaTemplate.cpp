@@ -70,6 +70,8 @@ void BuildWalls(engine::Transform& floor, const Outline& outline, const std::vec
                                          (p0 + p1) * 0.5f + Vector3(0.0f, floorTop + def.wallHeight * 0.5f, 0.0f), yaw);
                 wall.tag = "Wall";
                 SolidBox(wall, Vector3(length, def.wallHeight, def.wallThickness), Looks().wall);
+                GameObject& cap = Piece(wall.transform(), "Cap", Vector3(0.0f, def.wallHeight * 0.5f, 0.0f), 0.0f);
+                Draw(cap, engine::MakeBox(Vector3(length, 0.08f, def.wallThickness * 1.3f)), Looks().wallCap);
             }
         }
     }
@@ -102,6 +104,15 @@ Variant BuildVariant(GameObject& arena, bool hexagon, const ArenaDef& def) {
     SolidMesh(base, engine::MakePrism(r, def.floorThickness, hexagon ? 6 : def.circleSegments),
               hexagon ? Looks().hexagonFloor : Looks().circleFloor);
     base.AddComponent<Base>();
+    // A paler inlay inside the rim and a small one at the centre, drawn only, give the floor a ring to read by.
+    for (float fraction : {0.72f, 0.2f}) {
+        // The small one a little higher, so it never fights the large one for the same depth.
+        const float lift = fraction < 0.5f ? 0.03f : 0.015f;
+        GameObject& inlay = Piece(base.transform(), "Inlay", Vector3(0.0f, top + lift, 0.0f), 0.0f);
+        Draw(inlay, engine::MakeDisc(r * fraction, hexagon ? 6 : def.circleSegments),
+             fraction < 0.5f ? (hexagon ? Looks().circleInlay : Looks().hexagonInlay)
+                             : (hexagon ? Looks().hexagonInlay : Looks().circleInlay));
+    }
     auto& navMesh = base.AddComponent<engine::NavigationSurface>();
     navMesh.agentType = engine::NavigationAgentType::Mob;
     navMesh.collectObjects = engine::CollectObjects::Children;

@@ -46,6 +46,17 @@ struct ArenaLooks {
     engine::MaterialPtr zone;
     engine::MaterialPtr box;
     engine::MaterialPtr coin;
+    // Trims drawn only (no colliders), so they change nothing the walk or the fight feels.
+    engine::MaterialPtr circleInlay;
+    engine::MaterialPtr hexagonInlay;
+    engine::MaterialPtr wallCap;
+    engine::MaterialPtr gateBars;
+    engine::MaterialPtr bridgeRail;
+    engine::MaterialPtr chestBand;
+    engine::MaterialPtr chestGlow;
+    engine::MaterialPtr boxFrame;
+    engine::MaterialPtr coinFace;
+    engine::MaterialPtr platformRing;
 };
 /// Made once and shared by every piece.
 const ArenaLooks& Looks();

@@ -45,6 +45,7 @@ engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float 
 engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
     return engine::Template("Boxes", [def](GameObject& root) {
         Boxes& group = root.AddComponent<Boxes>();
+        const engine::MeshPtr frame = engine::MakeBox(Vector3(def.boxSize * 0.12f, def.boxSize * 1.02f, def.boxSize * 0.12f));
         for (int k = 0; k < def.boxCount; ++k) {
             const float yaw = 360.0f * float(k) / float(def.boxCount);
             const float ring = def.boxCount > 1 ? def.ringRadius : 0.0f;
@@ -53,6 +54,13 @@ engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
             GameObject& object = Piece(root.transform(), "Box" + std::to_string(k), at, 0.0f);
             object.tag = "Box";
             Draw(object, engine::MakeBox(Vector3(def.boxSize)), Looks().box);
+            // A darker frame on the edges: a wooden crate, not a block.
+            for (float x : {-1.0f, 1.0f})
+                for (float z : {-1.0f, 1.0f}) {
+                    GameObject& edge = Piece(object.transform(), "Frame",
+                                             Vector3(x, 0.0f, z) * (def.boxSize * 0.46f), 0.0f);
+                    Draw(edge, frame, Looks().boxFrame);
+                }
             object.AddComponent<engine::BoxCollider>().size = Vector3(def.boxSize);
             object.AddComponent<engine::Rigidbody>().isKinematic = true;
             Box& box = object.AddComponent<Box>();
@@ -69,9 +77,16 @@ engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
 }
 
 engine::Template CoinTemplate(const CoinDef& def) {
-    return engine::Template("Coin", [def](GameObject& root) {
+    // Made once for every coin of the template: coins come by the dozen, and shared meshes draw as one batch.
+    const engine::MeshPtr rim = engine::MakePrism(def.radius, def.radius * 0.4f, 14);
+    const engine::MeshPtr face = engine::MakePrism(def.radius * 0.6f, def.radius * 0.44f, 14);
+    return engine::Template("Coin", [def, rim, face](GameObject& root) {
         root.tag = "Coin";
-        Draw(root, engine::MakeSphere(def.radius, 12, 6), Looks().coin);
+        // A flat gold disc standing on edge, with a paler face; the collider stays the sphere the roll needs.
+        GameObject& disc = Piece(root.transform(), "Disc", Vector3(0.0f), 0.0f);
+        disc.transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
+        Draw(disc, rim, Looks().coin);
+        Draw(Piece(disc.transform(), "Face", Vector3(0.0f), 0.0f), face, Looks().coinFace);
         root.AddComponent<engine::SphereCollider>().radius = def.radius;
         root.AddComponent<engine::Rigidbody>().mass = def.mass;
         root.AddComponent<CoinGravity>().gravityFactor = def.gravityFactor;

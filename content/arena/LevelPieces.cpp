@@ -29,21 +29,31 @@ engine::MaterialPtr Paint(const char* name, engine::Color color) {
 
 const ArenaLooks& Looks() {
     static const ArenaLooks looks{
-        .circleFloor = Paint("Arena Circle Floor", {0.46f, 0.62f, 0.42f, 1.0f}),
-        .hexagonFloor = Paint("Arena Hexagon Floor", {0.62f, 0.55f, 0.40f, 1.0f}),
-        .wall = Paint("Arena Wall", {0.55f, 0.52f, 0.58f, 1.0f}),
-        .gateDefault = Paint("Gate Default", {0.35f, 0.35f, 0.40f, 1.0f}),
-        .gateActive = Paint("Gate Active", {0.95f, 0.55f, 0.15f, 1.0f}),
-        .bridge = Paint("Bridge", {0.55f, 0.38f, 0.24f, 1.0f}),
-        .startFloor = Paint("Start Floor", {0.40f, 0.55f, 0.70f, 1.0f}),
-        .endFloor = Paint("End Floor", {0.70f, 0.62f, 0.35f, 1.0f}),
-        .platform = Paint("End Platform", {0.95f, 0.85f, 0.30f, 1.0f}),
+        .circleFloor = Paint("Arena Circle Floor", {0.42f, 0.62f, 0.40f, 1.0f}),
+        .hexagonFloor = Paint("Arena Hexagon Floor", {0.74f, 0.60f, 0.40f, 1.0f}),
+        .wall = Paint("Arena Wall", {0.56f, 0.53f, 0.62f, 1.0f}),
+        .gateDefault = Paint("Gate Default", {0.30f, 0.30f, 0.38f, 1.0f}),
+        .gateActive = Paint("Gate Active", {0.30f, 0.90f, 0.60f, 1.0f}),
+        .bridge = Paint("Bridge", {0.62f, 0.43f, 0.26f, 1.0f}),
+        .startFloor = Paint("Start Floor", {0.40f, 0.56f, 0.74f, 1.0f}),
+        .endFloor = Paint("End Floor", {0.78f, 0.68f, 0.46f, 1.0f}),
+        .platform = Paint("End Platform", {1.0f, 0.86f, 0.30f, 1.0f}),
         .arrow = Paint("Zone Arrow", {1.0f, 0.85f, 0.10f, 1.0f}),
-        .chest = Paint("Crate Chest", {0.60f, 0.36f, 0.16f, 1.0f}),
-        .lid = Paint("Crate Lid", {0.85f, 0.65f, 0.20f, 1.0f}),
+        .chest = Paint("Crate Chest", {0.58f, 0.34f, 0.16f, 1.0f}),
+        .lid = Paint("Crate Lid", {0.72f, 0.20f, 0.18f, 1.0f}),
         .zone = Paint("Zone Marker", {1.0f, 0.90f, 0.30f, 0.5f}),
-        .box = Paint("Box", {0.72f, 0.50f, 0.26f, 1.0f}),
-        .coin = Paint("Coin", {1.0f, 0.82f, 0.15f, 1.0f}),
+        .box = Paint("Box", {0.80f, 0.58f, 0.32f, 1.0f}),
+        .coin = Paint("Coin", {1.0f, 0.80f, 0.12f, 1.0f}),
+        .circleInlay = Paint("Arena Circle Inlay", {0.52f, 0.72f, 0.46f, 1.0f}),
+        .hexagonInlay = Paint("Arena Hexagon Inlay", {0.84f, 0.71f, 0.50f, 1.0f}),
+        .wallCap = Paint("Arena Wall Cap", {0.74f, 0.72f, 0.80f, 1.0f}),
+        .gateBars = Paint("Gate Bars", {0.16f, 0.16f, 0.20f, 1.0f}),
+        .bridgeRail = Paint("Bridge Rail", {0.40f, 0.26f, 0.15f, 1.0f}),
+        .chestBand = Paint("Crate Band", {0.30f, 0.30f, 0.34f, 1.0f}),
+        .chestGlow = Paint("Crate Treasure", {1.0f, 0.88f, 0.35f, 1.0f}),
+        .boxFrame = Paint("Box Frame", {0.55f, 0.36f, 0.18f, 1.0f}),
+        .coinFace = Paint("Coin Face", {1.0f, 0.93f, 0.50f, 1.0f}),
+        .platformRing = Paint("End Platform Ring", {0.95f, 0.55f, 0.20f, 1.0f}),
     };
     return looks;
 }
@@ -80,6 +90,10 @@ Gate& BuildGate(engine::Transform& parent, const std::string& name, const Vector
     GameObject& object = Piece(parent, name, position + Vector3(0.0f, def.size.y * 0.5f, 0.0f), yaw);
     object.tag = "Gate";
     SolidBox(object, def.size, Looks().gateDefault);
+    // Dark bars across the gate's face keep their colour when the gate lights up, so the change reads as a glow.
+    const engine::MeshPtr barMesh = engine::MakeBox(Vector3(def.size.x * 1.02f, def.size.y * 0.08f, def.size.z * 1.1f));
+    for (float y : {-0.3f, 0.0f, 0.3f})
+        Draw(Piece(object.transform(), "Bar", Vector3(0.0f, def.size.y * y, 0.0f), 0.0f), barMesh, Looks().gateBars);
     Gate& gate = object.AddComponent<Gate>();
     gate.defaultMaterial = Looks().gateDefault;
     gate.activeMaterial = Looks().gateActive;
@@ -94,9 +108,11 @@ ZoneDetector& BuildZoneDetector(engine::Transform& parent, const std::string& na
     volume.isTrigger = true;
     ZoneDetector& detector = object.AddComponent<ZoneDetector>();
     detector.isEnd = isEnd;
-    // A flat mark on the floor where the volume stands.
-    GameObject& mark = Piece(object.transform(), "Mark", Vector3(0.0f, -size.y * 0.5f + 0.02f, 0.0f), 0.0f);
-    Draw(mark, engine::MakeBox(Vector3(size.x, 0.02f, size.z)), Looks().zone);
+    // A flat mark on the floor where the volume stands; the end platform is its own mark.
+    if (!isEnd) {
+        GameObject& mark = Piece(object.transform(), "Mark", Vector3(0.0f, -size.y * 0.5f + 0.02f, 0.0f), 0.0f);
+        Draw(mark, engine::MakeBox(Vector3(size.x, 0.02f, size.z)), Looks().zone);
+    }
     return detector;
 }
 
@@ -108,6 +124,17 @@ Bridge& BuildBridge(engine::Transform& parent, const std::string& name, const Ve
     const float deck = def.length + 2.0f * def.overlap;
     GameObject& mesh = Piece(pivot.transform(), "Mesh", Vector3(0.0f, -def.thickness * 0.5f, def.length * 0.5f), 0.0f);
     SolidMesh(mesh, engine::MakeBox(Vector3(def.width, def.thickness, deck)), Looks().bridge);
+    // Low rails along both edges, drawn only: the deck alone carries the walk. Each kind shares one mesh, so the
+    // renderer draws it as one batch.
+    const engine::MeshPtr railMesh = engine::MakeBox(Vector3(0.1f, 0.24f, deck * 0.9f));
+    for (float side : {-1.0f, 1.0f})
+        Draw(Piece(pivot.transform(), "Rail", Vector3(side * (def.width * 0.5f - 0.06f), 0.12f, def.length * 0.5f), 0.0f),
+             railMesh, Looks().bridgeRail);
+    // Seams between the deck's boards, along its length, in the rails' darker wood.
+    const engine::MeshPtr seamMesh = engine::MakeBox(Vector3(0.05f, 0.02f, deck * 0.98f));
+    for (float across : {-0.25f, 0.0f, 0.25f})
+        Draw(Piece(pivot.transform(), "Seam", Vector3(def.width * across, 0.01f, def.length * 0.5f), 0.0f), seamMesh,
+             Looks().bridgeRail);
     GameObject& spawnZone = Piece(pivot.transform(), "SpawnZone", Vector3(0.0f, 0.0f, def.length), 0.0f);
     GameObject& spawnCrate = Piece(pivot.transform(), "SpawnCrate", Vector3(0.0f, 0.0f, def.length * 0.5f), 0.0f);
     // The exit detector stands inside the arena, in front of the closed gate: the gate opens when it fires.
@@ -133,6 +160,10 @@ engine::Template ArrowZoneTemplate(const ArrowDef& def) {
         cone.transform().SetLocalPosition(Vector3(0.0f, def.height, 0.0f));
         cone.transform().SetLocalEulerAngles(Vector3(180.0f, 0.0f, 0.0f));
         Draw(cone, engine::MakeCone(def.radius, def.height, 12), Looks().arrow);
+        // The shaft above the head makes the cone read as an arrow pointing down.
+        GameObject& shaft = GameObject::Create("Shaft", &root.transform());
+        shaft.transform().SetLocalPosition(Vector3(0.0f, def.height * 1.45f, 0.0f));
+        Draw(shaft, engine::MakeBox(Vector3(def.radius * 0.7f, def.height * 0.9f, def.radius * 0.7f)), Looks().arrow);
     });
 }
 
@@ -147,6 +178,14 @@ engine::Template CrateTemplate(const CrateDef& def) {
         GameObject& chest = GameObject::Create("ChestBody", &root.transform());
         GameObject& body = Piece(chest.transform(), "Body", Vector3(0.0f, def.chestSize.y * 0.5f, 0.0f), 0.0f);
         Draw(body, engine::MakeBox(def.chestSize), Looks().chest);
+        // Iron bands round the chest, and the treasure on top under the lid: it shows once the lid swings up.
+        const engine::MeshPtr bandMesh = engine::MakeBox(Vector3(0.08f, def.chestSize.y * 1.01f, def.chestSize.z * 1.04f));
+        for (float x : {-0.3f, 0.3f})
+            Draw(Piece(body.transform(), "Band", Vector3(def.chestSize.x * x, 0.0f, 0.0f), 0.0f), bandMesh,
+                 Looks().chestBand);
+        GameObject& treasure = Piece(body.transform(), "Treasure", Vector3(0.0f, def.chestSize.y * 0.5f, 0.0f), 0.0f);
+        Draw(treasure, engine::MakeBox(Vector3(def.chestSize.x * 0.85f, 0.04f, def.chestSize.z * 0.85f)),
+             Looks().chestGlow);
         // The lid turns about its hinge on the chest's back top edge.
         GameObject& lid =
             Piece(chest.transform(), "TopPartChest", Vector3(0.0f, def.chestSize.y, -def.chestSize.z * 0.5f), 0.0f);
@@ -154,6 +193,9 @@ engine::Template CrateTemplate(const CrateDef& def) {
             Piece(lid.transform(), "Lid", Vector3(0.0f, def.lidHeight * 0.5f, def.chestSize.z * 0.5f), 0.0f);
         Draw(lidMesh, engine::MakeBox(Vector3(def.chestSize.x * 1.05f, def.lidHeight, def.chestSize.z * 1.05f)),
              Looks().lid);
+        GameObject& clasp =
+            Piece(lidMesh.transform(), "Clasp", Vector3(0.0f, -def.lidHeight * 0.3f, def.chestSize.z * 0.53f), 0.0f);
+        Draw(clasp, engine::MakeBox(Vector3(0.14f, def.lidHeight * 1.2f, 0.04f)), Looks().chestGlow);
         chest.SetActive(false);
 
         auto& tween = root.AddComponent<TweenAnimation>();

@@ -46,6 +46,8 @@ engine::Template EndArenaTemplate(const EndArenaDef& def) {
         GameObject& platform =
             Piece(root.transform(), "PlatformEndAnimation", centre + Vector3(0.0f, 0.02f, 0.0f), 0.0f);
         Draw(platform, engine::MakeDisc(def.platformRadius, 24), Looks().platform);
+        GameObject& ring = Piece(root.transform(), "PlatformRing", centre + Vector3(0.0f, 0.01f, 0.0f), 0.0f);
+        Draw(ring, engine::MakeDisc(def.platformRadius * 1.2f, 24), Looks().platformRing);
         PlatformEndAnimation& ride = platform.AddComponent<PlatformEndAnimation>();
         ZoneDetector& detector =
             BuildZoneDetector(platform.transform(), "ZoneDetector", Vector3(0.0f, def.detectorSize.y * 0.5f, 0.0f),

@@ -6,8 +6,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/combat/Carriers.h"
 #include "game/combat/DamageCollider.h"
+
+#include <string>
 
 namespace content {
 namespace {
@@ -32,7 +35,8 @@ engine::Transform& BuildVolume(GameObject& root, const engine::Vector3& size, en
     GameObject& debug = GameObject::Create("DamageDebug", &volume.transform());
     auto& renderer = debug.AddComponent<engine::MeshRenderer>();
     renderer.mesh = engine::MakeBox(size);
-    engine::MaterialPtr material = engine::Material::Create("DamageZoneDebug");
+    // Unlit and faint, so the volume reads as a glass shape over the fight rather than a solid block.
+    engine::MaterialPtr material = engine::Material::Create("DamageZoneDebug", std::string(engine::Shader::kUnlit));
     material->color = debugColor;
     renderer.SetSharedMaterial(material);
     renderer.SetEnabled(false);
@@ -44,21 +48,21 @@ engine::Transform& BuildVolume(GameObject& root, const engine::Vector3& size, en
 engine::Template ProjectileTemplate(const CombatSettings& settings) {
     return engine::Template("Projectile", [settings](GameObject& root) {
         auto& projectile = root.AddComponent<Projectile>();
-        projectile.damageDebug = BuildVolume(root, settings.projectileVolumeSize, {1.0f, 0.8f, 0.2f, 0.5f});
+        projectile.damageDebug = BuildVolume(root, settings.projectileVolumeSize, {1.0f, 0.8f, 0.2f, 0.3f});
     });
 }
 
 engine::Template MeleeFixTemplate(const CombatSettings& settings) {
     return engine::Template("MeleeFix", [settings](GameObject& root) {
         auto& melee = root.AddComponent<Melee>();
-        melee.damageDebug = BuildVolume(root, settings.meleeVolumeSize, {1.0f, 0.3f, 0.2f, 0.5f});
+        melee.damageDebug = BuildVolume(root, settings.meleeVolumeSize, {1.0f, 0.3f, 0.2f, 0.3f});
     });
 }
 
 engine::Template ZoneFixTemplate(const CombatSettings& settings) {
     return engine::Template("ZoneFix", [settings](GameObject& root) {
         auto& zone = root.AddComponent<Zone>();
-        zone.damageDebug = BuildVolume(root, settings.zoneVolumeSize, {0.9f, 0.2f, 0.9f, 0.5f});
+        zone.damageDebug = BuildVolume(root, settings.zoneVolumeSize, {0.9f, 0.2f, 0.9f, 0.3f});
     });
 }
 

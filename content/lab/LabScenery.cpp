@@ -50,29 +50,27 @@ constexpr Vector3 kFacingCamera{0.0f, 180.0f, 0.0f};
 // Seconds of each theme's move on the display character.
 constexpr float kThemeMoveSeconds = 1.2f;
 
-// The piece an item shows, in strip units above its pedestal: a head, a shirt or a pair of pants in the theme's
-// two colours.
+// The piece an item shows above its pedestal: the very look the character wears, scaled up into strip units,
+// turned to the camera, a head piece on a bare head so the hair reads as hair.
 void AddItemPiece(Transform& item, ClothType slot, AnimeType theme) {
-    const ThemeLook& look = LookOf(theme);
-    const std::string name = Constants::ToString(theme);
-    engine::MaterialPtr primary = Paint(name + " Item", look.primary);
-    engine::MaterialPtr secondary = Paint(name + " Item Trim", look.secondary);
-    switch (slot) {
-        case ClothType::HEAD:
-            AddMeshPart("Head", item, engine::MakeSphere(0.5f, 14, 7), primary, {0.0f, 0.9f, 0.0f});
-            AddMeshPart("Band", item, engine::MakePrism(0.52f, 0.14f, 16), secondary, {0.0f, 0.95f, 0.0f});
-            break;
-        case ClothType::SHIRT:
-            AddMeshPart("Torso", item, engine::MakeBox({1.0f, 0.9f, 0.5f}), primary, {0.0f, 0.85f, 0.0f});
-            AddMeshPart("Belt", item, engine::MakeBox({1.04f, 0.14f, 0.54f}), secondary, {0.0f, 0.45f, 0.0f});
-            break;
-        case ClothType::PANT:
-            for (float side : {-1.0f, 1.0f})
-                AddMeshPart(side < 0 ? "LegLeft" : "LegRight", item, engine::MakePrism(0.2f, 0.9f, 10), primary,
-                            {0.25f * side, 0.75f, 0.0f});
-            AddMeshPart("Waist", item, engine::MakeBox({0.95f, 0.16f, 0.5f}), secondary, {0.0f, 1.25f, 0.0f});
-            break;
-    }
+    struct Framing {
+        Vector3 centre;  // the piece's middle on the body, world units from the feet
+        float scale;
+    };
+    const Framing framing = slot == ClothType::HEAD    ? Framing{{0.0f, 1.75f, 0.0f}, 1.7f}
+                            : slot == ClothType::SHIRT ? Framing{{0.0f, 1.12f, 0.0f}, 1.45f}
+                                                       : Framing{{0.0f, 0.45f, 0.0f}, 1.2f};
+    GameObject& look = GameObject::Create("Look", &item);
+    look.transform().SetLocalScale(Vector3(framing.scale));
+    look.transform().SetLocalEulerAngles(kFacingCamera);
+    look.transform().SetLocalPosition(Vector3(0.0f, 0.9f, 0.0f) - framing.centre * framing.scale);
+    GameObject& piece = GameObject::Create(Constants::ToString(theme), &look.transform());
+    piece.transform().SetLocalPosition(PieceOrigin(slot));
+    if (slot == ClothType::HEAD)
+        AddFace(AddMeshPart("Head", look.transform(), engine::MakeSphere(0.22f, 14, 7),
+                            Paint("Item Head", {0.98f, 0.84f, 0.70f, 1.0f}), {0.0f, 1.66f, 0.0f})
+                    .transform());
+    AddPieceLook(piece, slot, theme);
 }
 
 void AddItem(Transform& row, ClothType slot, AnimeType theme, int index, const LabSettings& settings,
@@ -82,12 +80,15 @@ void AddItem(Transform& row, ClothType slot, AnimeType theme, int index, const L
     object.transform().SetLocalPosition({settings.offsetX * float(index), 0.0f, 0.0f});
     object.AddComponent<ClothSelectionAnimation>();
     AddMeshPart("Pedestal", object.transform(), engine::MakePrism(0.7f, 0.3f, 20), pedestal, {0.0f, 0.15f, 0.0f});
+    AddMeshPart("PedestalRim", object.transform(), engine::MakePrism(0.76f, 0.07f, 20), chainMetal, {0.0f, 0.3f, 0.0f});
     AddItemPiece(object.transform(), slot, theme);
     // The chain: two bars crossed over the piece's front.
     GameObject& chain = GameObject::Create("Chain", &object.transform());
     for (float tilt : {-35.0f, 35.0f})
         AddMeshPart("Bar", chain.transform(), engine::MakeBox({1.3f, 0.12f, 0.12f}), chainMetal, {0.0f, 0.85f, -0.6f},
                     {0.0f, 0.0f, tilt});
+    AddMeshPart("Padlock", chain.transform(), engine::MakeBox({0.36f, 0.3f, 0.14f}), chainMetal, {0.0f, 0.72f, -0.68f});
+    AddMeshPart("Shackle", chain.transform(), engine::MakePrism(0.12f, 0.14f, 10), chainMetal, {0.0f, 0.92f, -0.68f});
     chain.SetActive(false);
     GameObject& holder = GameObject::Create("Item", &object.transform());
     ClothSelectionItem& item = holder.AddComponent<ClothSelectionItem>();
@@ -101,17 +102,19 @@ engine::Template ThemeBurst(AnimeType theme) {
     return engine::Template(Constants::ToString(theme) + " Burst", [theme](GameObject& root) {
         const ThemeLook& look = LookOf(theme);
         auto& particles = root.AddComponent<engine::ParticleSystem>();
+        // A flourish round the character, not a cloud: few small sparks that shrink away, so that the camera's
+        // move forward at the end of the selection passes through a handful of dots rather than a smear.
         particles.duration = 1.0f;
         particles.rateOverTime = 0.0f;
-        particles.bursts = {{0.0f, 40}};
+        particles.bursts = {{0.0f, 14}};
         particles.shape = engine::ParticleShape::Sphere;
-        particles.shapeRadius = 0.3f;
-        particles.startLifetime = {0.6f, 1.1f};
-        particles.startSpeed = {look.particleSpeed * 0.4f, look.particleSpeed * 0.6f};
-        particles.startSize = {look.particleSize * 0.5f, look.particleSize};
+        particles.shapeRadius = 0.25f;
+        particles.startLifetime = {0.35f, 0.6f};
+        particles.startSpeed = {look.particleSpeed * 0.25f, look.particleSpeed * 0.4f};
+        particles.startSize = {look.particleSize * 0.18f, look.particleSize * 0.3f};
         particles.startColor = look.primary;
         particles.endColor = {look.secondary.r, look.secondary.g, look.secondary.b, 0.0f};
-        particles.endSize = 0.3f;
+        particles.endSize = 0.0f;
         particles.gravityModifier = look.gravity;
         particles.simulationSpace = engine::ParticleSpace::World;
     });
@@ -191,9 +194,14 @@ LabScenery BuildLabScenery(Transform& labRoot, const char* managerName, const La
         engine::MaterialPtr floor = Paint("Lab Floor", {0.32f, 0.34f, 0.42f, 1.0f});
         AddMeshPart("Podium", lab, engine::MakePrism(1.4f, 0.2f, 32), Paint("Lab Podium", {0.85f, 0.8f, 0.7f, 1.0f}),
                     kCharacterAt + Vector3(0.0f, -0.1f, 0.0f));
+        AddMeshPart("PodiumRim", lab, engine::MakePrism(1.48f, 0.08f, 32), Paint("Lab Podium Rim", {0.95f, 0.72f, 0.3f, 1.0f}),
+                    kCharacterAt + Vector3(0.0f, -0.08f, 0.0f));
         AddMeshPart("Floor", lab, engine::MakeDisc(12.0f, 48), floor, {0.0f, -0.2f, 0.0f});
         AddMeshPart("Backdrop", lab, engine::MakeBox({14.0f, 8.0f, 0.2f}),
-                    Paint("Lab Backdrop", {0.22f, 0.24f, 0.36f, 1.0f}), {0.0f, 3.8f, 3.5f});
+                    Paint("Lab Backdrop", {0.20f, 0.22f, 0.36f, 1.0f}), {0.0f, 3.8f, 3.5f});
+        // A pale halo on the backdrop behind the character, so its silhouette stands out against it.
+        AddMeshPart("Halo", lab, engine::MakeDisc(2.0f, 40), Paint("Lab Halo", {0.36f, 0.38f, 0.58f, 1.0f}),
+                    {0.0f, 1.4f, 3.39f}, {-90.0f, 0.0f, 0.0f});
 
         GameObject& display = GameObject::Create(kLabCharacter, &lab);
         display.transform().SetLocalPosition(kCharacterAt);
@@ -231,8 +239,8 @@ LabScenery BuildLabScenery(Transform& labRoot, const char* managerName, const La
                                          Paint("Selection Circle", {1.0f, 0.85f, 0.3f, 1.0f}), {0.0f, 0.02f, 0.0f});
         GameObject& stripObject = GameObject::Create(kLabStrip, &anchor.transform());
         engine::MaterialPtr lock = Paint("Locked", {0.18f, 0.18f, 0.22f, 1.0f});
-        engine::MaterialPtr pedestal = Paint("Pedestal", {0.9f, 0.9f, 0.95f, 1.0f});
-        engine::MaterialPtr metal = Paint("Chain", {0.55f, 0.55f, 0.6f, 1.0f});
+        engine::MaterialPtr pedestal = Paint("Pedestal", {0.88f, 0.88f, 0.95f, 1.0f});
+        engine::MaterialPtr metal = Paint("Chain", {0.78f, 0.64f, 0.32f, 1.0f});
         for (int slot = 0; slot < 3; ++slot) {
             GameObject& row = GameObject::Create(Constants::ToString(ClothType(slot)), &stripObject.transform());
             for (int value = 1; value <= kThemeCount; ++value)

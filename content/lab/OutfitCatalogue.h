@@ -36,8 +36,15 @@ engine::GameObject& AddMeshPart(const std::string& name, engine::Transform& pare
                                 engine::MaterialPtr material, engine::Vector3 position,
                                 engine::Vector3 euler = engine::Vector3(0.0f));
 
+/// Two eyes on the front of a head of the body's size, as children of `head`.
+void AddFace(engine::Transform& head);
 /// Builds the body and the thirty pieces under a child "Model" of `root`. Call while building a template.
 CharacterModel AddCharacterModel(engine::GameObject& root);
+/// Draws the look of the `slot` piece of `theme` on `piece` and its direct children, in the body's units from
+/// PieceOrigin(slot): what the character wears and what the lab's strip shows.
+void AddPieceLook(engine::GameObject& piece, Constants::ClothType slot, Constants::AnimeType theme);
+/// Where a piece of `slot` stands on the body, from the feet.
+engine::Vector3 PieceOrigin(Constants::ClothType slot);
 /// Adds one piece per slot and theme under `parent`, slot by slot (HEAD, SHIRT, PANT), themes in their order.
 void AddOutfitPieces(engine::Transform& parent);
 /// One inactive weapon per theme in the hands of `model`: a left and a right object each.

@@ -7,6 +7,20 @@
 
 namespace content {
 
+/// The colours of a theme's three outfit pieces.
+struct OutfitColours {
+    /// Hair, or the scalp of a bald head.
+    engine::Color hair;
+    /// The shirt's body and sleeves.
+    engine::Color top;
+    /// Collars, belts and the waist band.
+    engine::Color trim;
+    /// The trousers' legs.
+    engine::Color bottom;
+    /// A third colour: a hat, a plate, boots, a cape, a pattern.
+    engine::Color accent;
+};
+
 struct ThemeLook {
     /// Main colour of the pieces and the effects' core.
     engine::Color primary;
@@ -22,6 +36,8 @@ struct ThemeLook {
     float particleSpeed;
     /// Pull on the particles (negative: they rise, as flames do).
     float gravity;
+    /// What the theme's outfit pieces are painted in.
+    OutfitColours outfit;
 };
 
 /// The look of `theme`; EMPTY and values outside the themes read as a neutral grey.

@@ -219,7 +219,7 @@ engine::Template FountainTemplate() {
         water.maxParticles = 1100;
         water.startLifetime = {1.8f, 2.2f};
         water.startSpeed = {5.5f, 7.0f};
-        water.startSize = {0.12f, 0.22f};
+        water.startSize = {0.1f, 0.18f};
         water.startColor = {0.55f, 0.80f, 1.0f, 0.9f};
         water.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
         water.gravityModifier = 0.9f;
@@ -245,7 +245,7 @@ engine::Template FireTemplate() {
         flames.shapeRadius = 0.45f;
         flames.startLifetime = {1.0f, 1.8f};
         flames.startSpeed = {0.2f, 0.7f};
-        flames.startSize = {0.45f, 0.7f};
+        flames.startSize = {0.3f, 0.45f};  // many small tongues: the blend's fill, not the count, costs the frame
         flames.endSize = 0.3f;
         flames.startColor = {1.0f, 0.78f, 0.25f, 0.85f};
         flames.endColor = {0.9f, 0.25f, 0.15f, 0.0f};
@@ -268,7 +268,7 @@ engine::Template SparksTemplate() {
         drift.shapeRadius = 5.0f;
         drift.startLifetime = {2.0f, 3.0f};
         drift.startSpeed = {0.1f, 0.4f};
-        drift.startSize = {0.08f, 0.16f};
+        drift.startSize = {0.07f, 0.13f};
         drift.startColor = {1.0f, 0.95f, 0.6f, 1.0f};
         drift.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
         drift.randomSeed = 37;

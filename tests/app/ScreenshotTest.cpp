@@ -82,7 +82,7 @@ std::vector<Standing> WhereCharactersStand(const std::string& output) {
     return found;
 }
 
-/// The hero's outfit orange (the first outfit is Naruto's), lit: red high, green well below it, little blue. The
+/// The hero's outfit orange (the first outfit is the orange gi of DRAGONBALL, under black hair), lit: red high, green well below it, little blue. The
 /// melee mobs' red has much less green.
 bool HeroOrange(const uint8_t* p) {
     return p[0] > 140 && p[1] > 0.33f * p[0] && p[1] < 0.75f * p[0] && p[2] < 0.35f * p[0];
@@ -161,12 +161,13 @@ TEST_F(Screenshots, TheShowcaseIsDrawnWithItsObjectsAndLabelsWhereTheyStand) {
     EXPECT_LT(whiteBelow, 20);
 }
 
-// The autopilot's first fight from player level 9, under way at frame 560 with seed 1 (after the lab and the walk
-// in): the hero and several mobs.
+// The autopilot's first fight from player level 9, under way at frame 530 with seed 1 (after the lab and the walk
+// in): the hero and several mobs. The frame is one where no mob stands over the hero: its hair is black, so only the
+// gi's orange tells its pixels, and a level-9 mob in front of it hides the gi.
 TEST_F(Screenshots, AnArenaFightShowsTheHeroWhereItStandsAndTheMobsWithTheirLifeBars) {
     std::string output;
     const PngPicture shot =
-        ShootWith("fight.png", "--autopilot --player-level 9 --seed 1 --at-frame 560 --log-level info", &output);
+        ShootWith("fight.png", "--autopilot --player-level 9 --seed 1 --at-frame 530 --log-level info", &output);
     ASSERT_EQ(shot.width, 540);
     EXPECT_GT(ColourCount(shot), 200u) << "not one flat colour, nor a handful (flat-shaded pieces: a few hundred)";
     const std::vector<Standing> standing = WhereCharactersStand(output);

@@ -175,10 +175,11 @@ TEST_F(Hero, EachJointTurnsItsBodyPartAndThatPartOfEveryOutfitPiece) {
         {content::kHeroFigure, 1, "the model as a whole"},
         {content::kHeroSpine, 11, "the torso and the ten shirts"},
         {content::kHeroHead, 11, "the head and the ten head pieces"},
-        {content::kHeroArmLeft, 12, "the arm, the hand and the ten shirts' sleeves"},
-        {content::kHeroArmRight, 12, "the arm, the hand and the ten shirts' sleeves"},
-        {content::kHeroLegLeft, 11, "the leg and the ten trousers' legs"},
-        {content::kHeroLegRight, 11, "the leg and the ten trousers' legs"},
+        // Two shirts are vests without sleeves; trousers' legs are built of tubes, shins, bands and boots.
+        {content::kHeroArmLeft, 10, "the arm, the hand and the eight sleeved shirts' sleeves"},
+        {content::kHeroArmRight, 10, "the arm, the hand and the eight sleeved shirts' sleeves"},
+        {content::kHeroLegLeft, 33, "the leg and the 32 parts of the ten trousers' legs"},
+        {content::kHeroLegRight, 33, "the leg and the 32 parts of the ten trousers' legs"},
     };
     for (const Case& c : cases) EXPECT_EQ(figure.PartsOf(c.joint), c.parts) << c.what;
 }

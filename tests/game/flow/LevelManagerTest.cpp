@@ -198,10 +198,11 @@ TEST_F(Level, TheSkyFollowsThePlayerLevelAndGoesRoundTheList) {
         int playerLevel;
         size_t sky;
     };
-    for (const Case& k : {Case{1, 0}, Case{3, 2}, Case{4, 3}, Case{5, 0}, Case{6, 1}}) {
+    // One sky per outfit theme.
+    for (const Case& k : {Case{1, 0}, Case{3, 2}, Case{10, 9}, Case{11, 0}, Case{12, 1}}) {
         LevelManager& level = StartRun(k.playerLevel);
         const auto& skies = level.SkyboxManager->ListSkybox;
-        ASSERT_EQ(skies.size(), 4u);
+        ASSERT_EQ(skies.size(), 10u);
         EXPECT_EQ(engine::RenderSettings::skybox, skies[k.sky]) << "level " << k.playerLevel;
         harness.scene().DestroyNonPersistent();
     }
