@@ -21,9 +21,9 @@ struct ArenaSettings {
     int nbCoinPerBox = 3;
 
     /// World units: an arena floor's radius, its wall height, an exit bridge's length and width.
-    float floorRadius = 3.0f;
+    float floorRadius = 4.0f;
     float wallHeight = 1.0f;
-    float bridgeLength = 3.0f;
+    float bridgeLength = 6.0f;
     float bridgeWidth = 1.3f;
     /// Fraction of the floor radius over which mobs appear.
     float spawnZoneFraction = 0.6f;

@@ -30,7 +30,7 @@ struct FlowSettings {
     /// World units per second: x the slowest run, y the fastest.
     engine::Vector2 minMaxPlayerSpeed{2.0f, 6.0f};
     /// Normal attacks in one attack cycle before its special attack.
-    int normalAttackRepeat = 3;
+    int normalAttackRepeat = 5;
 
     /// Ambient light intensity during a run and in the lab.
     float IntensityInGame = 1.0f;

@@ -11,9 +11,9 @@ struct MobsSettings {
     float speedRange = 2.5f;
     float speedZone = 2.0f;
     /// Seconds between two attacks.
-    float freqenceAttackMelee = 1.5f;
-    float freqenceAttackRange = 3.0f;
-    float freqenceAttackZone = 3.5f;
+    float freqenceAttackMelee = 2.4f;
+    float freqenceAttackRange = 4.8f;
+    float freqenceAttackZone = 5.6f;
     /// Reach of a melee mob, world units.
     float distanceAttackMelee = 2.0f;
     /// Whole seconds between a chasing mob's looks at where the hero is.

@@ -18,7 +18,7 @@ struct PlayerSettings {
     float colliderRadius = 0.4f;
     float colliderHeight = 1.9f;
     /// Factor on the length of every combat animation (1: as authored; below 1 the hero strikes faster).
-    float combatSpeed = 1.0f;
+    float combatSpeed = 1.5f;
     /// Seconds of the hit reaction.
     float hitLength = 0.35f;
     /// The effects on the hero during normal and special strikes: local position, world units, and scale factor.

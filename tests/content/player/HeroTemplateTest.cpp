@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ namespace {
 
 using namespace engine;
 using AnimeType = Constants::AnimeType;
+
+/// Frames a combat clip plays at the shipped combat speed, with a few to spare for the blend back to idle.
+int FramesOf(const std::string& clip, float frameTime) {
+    for (const content::CombatClip& c : content::HeroCombatClips())
+        if (clip == c.name) return int(std::ceil(c.length * content::PlayerSettings{}.combatSpeed / frameTime)) + 10;
+    ADD_FAILURE() << clip << " is no combat clip";
+    return 0;
+}
 
 struct Hero : test::UiFixture {
     std::unique_ptr<KeyValueStore> store = KeyValueStore::OpenInMemory();
@@ -125,7 +134,7 @@ TEST_F(Hero, ACombatAnimationSendsItsBlowThenItsEndAndTheHeroReturnsToIdle) {
     harness.Step(2);
     EXPECT_TRUE(animator.IsInState("Kamehameha"));
     facade.SetCharacterHit();  // a hit meanwhile does not cut the combat animation
-    harness.Step(90);
+    harness.Step(FramesOf("Kamehameha", harness.frameTime));
     EXPECT_EQ(events, (std::vector<std::string>{"blow", "end"}));
     EXPECT_FALSE(facade.isCombatBusy);
     EXPECT_TRUE(animator.IsInState("Idle"));
@@ -145,7 +154,7 @@ TEST_F(Hero, ACombatAnimationStartedRightAfterTheLastOneEndedPlaysThroughItsBlow
     });
     harness.Step(1);
     facade.SetCombatAnimation(Constants::ANIM_SWORDSLASH, -1.0f);
-    harness.Step(180);
+    harness.Step(3 * FramesOf(Constants::ANIM_SWORDSLASH, harness.frameTime));
     EXPECT_EQ(events, (std::vector<std::string>{"blow", "end", "blow", "end", "blow", "end"}));
     EXPECT_FALSE(facade.isCombatBusy);
 }
