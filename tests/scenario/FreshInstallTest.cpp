@@ -92,7 +92,7 @@ TEST(FreshInstall, PlaysThenReloadsAndTheReportTheSaveAndTheAnalyticsAgreeWithTh
     std::vector<nlohmann::json> runs = first.report["runs"];
     for (const nlohmann::json& run : reloaded.report["runs"]) runs.push_back(run);
     ASSERT_EQ(runs.size(), 4u);
-    int coins = 0;
+    int coins = 0, upgrades = 0;  // the balance kept, less what the lab's card upgrades cost
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE("run " + std::to_string(i));
         const nlohmann::json& run = runs[i];
@@ -106,15 +106,16 @@ TEST(FreshInstall, PlaysThenReloadsAndTheReportTheSaveAndTheAnalyticsAgreeWithTh
         EXPECT_EQ(run["arenas"], i == 0 ? 1 : levelBefore + 2);
         for (const nlohmann::json& type : run["arena_types"]) EXPECT_EQ(type, levelBefore % 2 ? "circle" : "hexagon");
         EXPECT_EQ(run["mobs_killed"], run["mobs_spawned"]);
-        coins += run["coins"].get<int>();
+        coins += run["coins"].get<int>() - run["coins_spent"].get<int>();
+        upgrades += run["upgrades"].get<int>();
     }
 
-    // The save: as the last run left it, the first theme unlocked, the coins of every run kept.
+    // The save: as the last run left it, the first theme unlocked, the coins of every run kept but those spent.
     const std::map<std::string, std::string>& saved = reloaded.saved;
     EXPECT_EQ(Int(saved, "PLAYER_LEVEL"), runs.back()["player_level_after"].get<int>());
     EXPECT_EQ(Int(saved, "PLAYER_XP"), runs.back()["xp_after"].get<int>());
     EXPECT_EQ(Int(saved, "PLAYER_COINS"), coins);
-    EXPECT_EQ(Int(saved, "DRAGONBALL_CARD"), 1);
+    EXPECT_GE(Int(saved, "DRAGONBALL_CARD"), 1) << "unlocked on first launch (an upgrade may have raised it)";
     EXPECT_EQ(Int(saved, "firstLevel"), 1);
     for (const char* piece : {"HEAD_DRAGONBALL", "SHIRT_DRAGONBALL", "PANT_DRAGONBALL"})
         EXPECT_EQ(Int(saved, piece), 1);
@@ -123,7 +124,9 @@ TEST(FreshInstall, PlaysThenReloadsAndTheReportTheSaveAndTheAnalyticsAgreeWithTh
     // theme's card or adds one to its counter, on top of DRAGONBALL's unlock on first launch.
     int crates = 0;
     for (const nlohmann::json& run : runs) crates += run["crates_opened"].get<int>();
-    EXPECT_GE(Cards(saved), 1 + int(runs.size()));
+    // An upgrade turns a card's counter (at least one) into one level, so it never adds to the sum: with upgrades
+    // only the upper bound holds.
+    if (upgrades == 0) EXPECT_GE(Cards(saved), 1 + int(runs.size()));
     EXPECT_LE(Cards(saved), 1 + int(runs.size()) + crates);
 
     // The analytics: a start and a won finish per run, numbered 1, 2, 3 … by the level counter.
