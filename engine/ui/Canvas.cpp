@@ -26,7 +26,24 @@ std::vector<int> HierarchyPath(const Transform& t) {
     return path;
 }
 
+Vector2 ScreenSize() { return Vector2(float(Screen::width), float(Screen::height)); }
+
 }  // namespace
+
+// `parent` is the rectangle of t's parent, or nullptr when the parent has none (t then lays out in the screen,
+// its corner at the parent's origin).
+void Canvas::LayOut(const Transform& t, const RectTransform::Rect* parent) {
+    if (!t.gameObject().activeSelf()) return;
+    const RectTransform* element = t.gameObject().GetComponent<RectTransform>();
+    const RectTransform::Rect screen{Vector2(0.0f), ScreenSize()};
+    const RectTransform::Rect& within = parent ? *parent : screen;
+    RectTransform::Rect rect;
+    if (element) {
+        element->SyncIn(within);
+        rect = element->RectIn(within);
+    }
+    for (const Transform* child : t.children()) LayOut(*child, element ? &rect : nullptr);
+}
 
 RectTransform* Canvas::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
 
@@ -87,7 +104,13 @@ void Canvas::PlaceOnScreen() const {
 
 void Canvas::UpdateLayout() const {
     PlaceOnScreen();
-    for (const RectTransform* element : ElementsInDrawOrder()) element->Sync();
+    if (!gameObject().activeInHierarchy()) return;
+    // One walk down the active part, each rectangle handed to its children: asking every element for its
+    // parent's rectangle would climb to the canvas again for each of them, which cost most of the pass.
+    const RectTransform* own = rectTransform();
+    if (own) own->Sync();
+    const RectTransform::Rect rect = own ? own->rect() : RectTransform::Rect{Vector2(0.0f), ScreenSize()};
+    for (const Transform* child : transform().children()) LayOut(*child, own ? &rect : nullptr);
 }
 
 void Canvas::UpdateAllLayouts() {

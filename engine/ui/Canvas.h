@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@
 namespace engine {
 
 class Graphic;
-class RectTransform;
 
 class Canvas final : public Component {
 public:
@@ -48,6 +48,8 @@ public:
 
 private:
     void PlaceOnScreen() const;
+    /// Lays out the active subtree of `t` (in draw order) inside its parent's rectangle.
+    static void LayOut(const Transform& t, const RectTransform::Rect* parent);
 
     static inline std::vector<Canvas*> s_live;  // enabled canvases on active objects; OnDisable always runs first
 };

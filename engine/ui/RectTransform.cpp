@@ -48,12 +48,15 @@ void RectTransform::SetSize(const Vector2& size) {
 }
 
 RectTransform::Rect RectTransform::rect() const {
-    Vector2 size;
     if (isScreenRoot()) {
-        size = Vector2(float(Screen::width), float(Screen::height));
-    } else {
-        size = ParentRectInOwnParentSpace().size * (m_anchorMax - m_anchorMin) + m_sizeDelta;
+        const Vector2 size(float(Screen::width), float(Screen::height));
+        return {-m_pivot * size, size};
     }
+    return RectIn(ParentRectInOwnParentSpace());
+}
+
+RectTransform::Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vector2 size = parent.size * (m_anchorMax - m_anchorMin) + m_sizeDelta;
     return {-m_pivot * size, size};
 }
 
@@ -145,20 +148,20 @@ RectTransform::Rect RectTransform::ParentRectInOwnParentSpace() const {
     return {Vector2(0.0f), Vector2(float(Screen::width), float(Screen::height))};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRectInOwnParentSpace();
-    return parent.min + parent.size * (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot);
-}
-
 void RectTransform::Sync() const {
-    Transform& t = transform();
     if (isScreenRoot()) {
         // An overlay canvas covers the screen whatever its Transform says: its bottom-left corner is pixel (0, 0).
+        Transform& t = transform();
         const Vector3 target(m_pivot * Vector2(float(Screen::width), float(Screen::height)), 0.0f);
         if (t.position() != target) t.SetPosition(target);
         return;
     }
-    const Vector2 reference = AnchorReference();
+    SyncIn(ParentRectInOwnParentSpace());
+}
+
+void RectTransform::SyncIn(const Rect& parent) const {
+    Transform& t = transform();
+    const Vector2 reference = parent.min + parent.size * (m_anchorMin + (m_anchorMax - m_anchorMin) * m_pivot);
     const Vector3 local = t.localPosition();
     if (local != m_written) {
         m_anchoredPosition = Vector2(local) - reference;

@@ -90,8 +90,11 @@ public:
 private:
     friend class Canvas;
     Rect ParentRectInOwnParentSpace() const;
-    Vector2 AnchorReference() const;
+    /// Own rectangle inside a parent rectangle already known (not for a screen root, whose rectangle is the screen).
+    Rect RectIn(const Rect& parent) const;
     void Sync() const;
+    /// Sync with the parent's rectangle already known: the canvas's layout pass hands it down its walk.
+    void SyncIn(const Rect& parent) const;
 
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};

@@ -84,7 +84,11 @@ void MobUI::UpdateArrowTarget() {
     const bool outX = PinInside(s.x, m_arrowTargetSize.x * 0.5f, float(engine::Screen::width), x);
     const bool outY = PinInside(s.y, m_arrowTargetSize.y * 0.5f, float(engine::Screen::height), y);
     m_bIsOutOfScreen = outX || outY;
-    if (m_goUIArrowTarget->activeSelf() != m_bIsOutOfScreen) m_goUIArrowTarget->SetActive(m_bIsOutOfScreen);
+    const bool wasShown = m_goUIArrowTarget->activeSelf();
+    if (wasShown != m_bIsOutOfScreen) m_goUIArrowTarget->SetActive(m_bIsOutOfScreen);
+    // A hidden arrow is not drawn: it is placed on the frame it hides and again from the frame it shows, which
+    // spares most of a crowd on screen the placing and the turn.
+    if (!m_bIsOutOfScreen && !wasShown) return;
     ScreenAnchor::PlaceAt(*m_rtUIArrowTarget, engine::Vector3(x, y, s.z));
     // The arrow points along its own x axis; pinned to the edge, it turns towards the mob's screen point.
     m_rtUIArrowTarget->SetRotationZ(std::atan2(s.y - y, s.x - x) * engine::math::kRadToDeg);
@@ -96,8 +100,10 @@ void MobUI::UpdateLifeBarPosition() {
 
 void MobUI::UpdateAutoTarget() {
     if (!m_rtUIAutoTarget || !targetAutoTarget) return;
-    ScreenAnchor::PlaceAt(*m_rtUIAutoTarget, ScreenAnchor::ScreenPoint(*targetAutoTarget));
+    // Only the hero's one target shows its mark; the others are not projected at all. A mark is placed before it
+    // shows, so it never draws where it stood when it was last hidden.
     const bool shown = isTargeted && !m_bIsOutOfScreen;
+    if (shown) ScreenAnchor::PlaceAt(*m_rtUIAutoTarget, ScreenAnchor::ScreenPoint(*targetAutoTarget));
     if (m_goUIAutoTarget->activeSelf() != shown) m_goUIAutoTarget->SetActive(shown);
 }
 

@@ -184,4 +184,36 @@ TEST_F(UiFrames, TransformsReadCurrentPixelsAfterEachFrameStarts) {
     ExpectVec(placed.transform().position(), {780, 140, 0}, "after the resize and the new anchors");
 }
 
+// The frame's pass walks the canvas once and hands each rectangle down: nested stretched elements, an element
+// under an object without a rectangle (it lays out in the screen) and a branch hidden during a resize must all
+// land where each element's own layout puts it.
+TEST_F(UiFrames, TheFramePassPlacesEveryElementAsItsOwnLayoutWould) {
+    RectTransform& panel = Make("Panel", canvas.transform(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}});
+    RectTransform& inner = Make("Inner", panel.transform(), {{0.5f, 0}, {1, 1}, {0, 0}, {10, 10}, {-20, -20}});
+    RectTransform& leaf = Make("Leaf", inner.transform(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {10, 10}});
+    GameObject& group = GameObject::Create("Group", &panel.transform());
+    RectTransform& loose = Make("Loose", group.transform(), {{1, 0}, {1, 0}, {0.5f, 0.5f}, {-30, 30}, {20, 20}});
+    RectTransform& hidden = Make("Hidden", panel.transform(), {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-25, -25}, {10, 10}});
+    hidden.gameObject().SetActive(false);
+    harness.Step(1);
+
+    Screen::SetSize(1080, 1920);  // moves every element without a setter being called
+    harness.Step(1);
+    ExpectVec(inner.transform().position(), {550, 30, 0}, "stretched in a stretched panel");
+    ExpectVec(leaf.transform().position(), {1050, 1890, 0}, "at the inner element's top-right corner");
+
+    hidden.gameObject().SetActive(true);
+    harness.Step(1);
+    ExpectVec(hidden.transform().position(), {1035, 1875, 0}, "shown again after the resize");
+
+    struct Case {
+        const char* what;
+        RectTransform* element;
+    };
+    for (const Case& c : {Case{"inner", &inner}, Case{"leaf", &leaf}, Case{"loose", &loose}, Case{"hidden", &hidden}}) {
+        const Vector3 laidOut = c.element->transform().position();
+        ExpectVec(c.element->position(), laidOut, c.what);  // its own layout walk moves nothing
+    }
+}
+
 }  // namespace

@@ -69,9 +69,13 @@ protected:
                     root.transform().Find(name)->gameObject().GetComponent<engine::ParticleSystem>());
         });
         GameObject& made = engine::Instantiate(mob);
-        const Vector3 anchor = made.GetComponent<MobUI>()->targetArrowTarget->localPosition();
-        made.transform().SetPosition(camera->ScreenToWorldPoint(screen) - anchor);
+        MoveMobTo(made, screen);
         return made;
+    }
+    // Moves `mob` so that its arrow point shows at the screen point `screen`.
+    void MoveMobTo(GameObject& mob, const Vector3& screen) {
+        const Vector3 anchor = mob.GetComponent<MobUI>()->targetArrowTarget->localPosition();
+        mob.transform().SetPosition(camera->ScreenToWorldPoint(screen) - anchor);
     }
     static engine::RectTransform& Rect(const engine::Ref<GameObject>& widget) {
         return *widget->GetComponent<engine::RectTransform>();
@@ -109,6 +113,43 @@ TEST_F(MobFeedback, ATargetedMobOnScreenShowsTheMarkOnItAndNoArrow) {
     const Vector3 mark = camera->WorldToScreenPoint(ui.targetAutoTarget->position());
     EXPECT_NEAR(Rect(ui.autoTarget()).position().x, mark.x, 0.01f);
     EXPECT_NEAR(Rect(ui.autoTarget()).position().y, mark.y, 0.01f);
+}
+
+// Hidden widgets are not placed; each must be in place again on the frame it shows.
+TEST_F(MobFeedback, AMobLeavingAndComingBackShowsItsArrowAndMarkWhereItIsNow) {
+    GameObject& mob = SpawnMobAt(Vector3(540.0f, 700.0f, 10.0f));
+    MobUI& ui = *mob.GetComponent<MobUI>();
+    ui.isTargeted = true;
+    harness.Step(2);
+    struct Case {
+        const char* what;
+        Vector3 screen;        // where the mob's arrow point shows
+        bool out;              // the arrow shows, the mark does not
+        engine::Vector2 arrow; // the arrow's pivot when shown, pixels
+        float turn;            // the arrow's turn when shown, degrees
+    };
+    const Case cases[] = {
+        {"off the right edge", {1200.0f, 500.0f, 10.0f}, true, {1030.0f, 500.0f}, 0.0f},
+        {"back on screen", {300.0f, 400.0f, 10.0f}, false, {}, 0.0f},
+        {"off the bottom edge", {700.0f, -80.0f, 10.0f}, true, {700.0f, 30.0f}, -90.0f},
+        {"on screen elsewhere", {800.0f, 1500.0f, 10.0f}, false, {}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        MoveMobTo(mob, c.screen);
+        harness.Step(1);
+        EXPECT_EQ(ui.isOutOfScreen(), c.out) << c.what;
+        EXPECT_EQ(ui.arrowTarget()->activeSelf(), c.out) << c.what;
+        EXPECT_EQ(ui.autoTarget()->activeSelf(), !c.out) << c.what;
+        if (c.out) {
+            EXPECT_NEAR(Rect(ui.arrowTarget()).position().x, c.arrow.x, 0.01f) << c.what;
+            EXPECT_NEAR(Rect(ui.arrowTarget()).position().y, c.arrow.y, 0.01f) << c.what;
+            EXPECT_NEAR(std::remainder(Rect(ui.arrowTarget()).rotationZ() - c.turn, 360.0f), 0.0f, 0.01f) << c.what;
+        } else {
+            const Vector3 mark = camera->WorldToScreenPoint(ui.targetAutoTarget->position());
+            EXPECT_NEAR(Rect(ui.autoTarget()).position().x, mark.x, 0.01f) << c.what;
+            EXPECT_NEAR(Rect(ui.autoTarget()).position().y, mark.y, 0.01f) << c.what;
+        }
+    }
 }
 
 TEST_F(MobFeedback, TheLifeBarShowsTheRatioAfterEachHitAndGoesWithTheKillingOne) {
