@@ -118,8 +118,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     cli.add_option("--replay", o.replayFile, "Replay the input (and seed) recorded in FILE")->type_name("FILE");
     cli.add_option("--settings", o.settingsFile, "Read the tuning values from FILE (default: the shipped ones)")
         ->type_name("FILE");
-    cli.add_option("--audio-out", o.audioOutFile,
-                   "Write the run's sound to FILE.wav (mixed at the simulated time, headless too) instead of playing it")
+    cli.add_option(
+           "--audio-out", o.audioOutFile,
+           "Write the run's sound to FILE.wav (mixed at the simulated time, headless too) instead of playing it")
         ->type_name("FILE.wav");
     autopilot::AddAutopilotOptions(cli, o.autopilot);
     // A game the autopilot plays from a seed is the same every time, so its frames make repeatable screenshots.

@@ -101,8 +101,8 @@ void BM_FrameStress(benchmark::State& state) {
         const Template melee = content::MobTemplates(content::MobsSettings()).front().mob;
         const int side = static_cast<int>(std::ceil(std::sqrt(float(count))));
         for (int i = 0; i < count; ++i) {
-            const Vector3 at =
-                centre + Vector3(float(i % side) - 0.5f * float(side - 1), 0.0f, float(i / side) - 0.5f * float(side - 1));
+            const Vector3 at = centre + Vector3(float(i % side) - 0.5f * float(side - 1), 0.0f,
+                                                float(i / side) - 0.5f * float(side - 1));
             Instantiate(melee, at, math::Identity(), game.mobsContainer.get());
         }
         engine.Step(1, kFrame);

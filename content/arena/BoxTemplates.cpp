@@ -45,7 +45,8 @@ engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float 
 engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
     return engine::Template("Boxes", [def](GameObject& root) {
         Boxes& group = root.AddComponent<Boxes>();
-        const engine::MeshPtr frame = engine::MakeBox(Vector3(def.boxSize * 0.12f, def.boxSize * 1.02f, def.boxSize * 0.12f));
+        const engine::MeshPtr frame =
+            engine::MakeBox(Vector3(def.boxSize * 0.12f, def.boxSize * 1.02f, def.boxSize * 0.12f));
         for (int k = 0; k < def.boxCount; ++k) {
             const float yaw = 360.0f * float(k) / float(def.boxCount);
             const float ring = def.boxCount > 1 ? def.ringRadius : 0.0f;
@@ -57,8 +58,8 @@ engine::Template BoxGroupTemplate(const BoxGroupDef& def) {
             // A darker frame on the edges: a wooden crate, not a block.
             for (float x : {-1.0f, 1.0f})
                 for (float z : {-1.0f, 1.0f}) {
-                    GameObject& edge = Piece(object.transform(), "Frame",
-                                             Vector3(x, 0.0f, z) * (def.boxSize * 0.46f), 0.0f);
+                    GameObject& edge =
+                        Piece(object.transform(), "Frame", Vector3(x, 0.0f, z) * (def.boxSize * 0.46f), 0.0f);
                     Draw(edge, frame, Looks().boxFrame);
                 }
             object.AddComponent<engine::BoxCollider>().size = Vector3(def.boxSize);

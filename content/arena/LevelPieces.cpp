@@ -128,7 +128,8 @@ Bridge& BuildBridge(engine::Transform& parent, const std::string& name, const Ve
     // renderer draws it as one batch.
     const engine::MeshPtr railMesh = engine::MakeBox(Vector3(0.1f, 0.24f, deck * 0.9f));
     for (float side : {-1.0f, 1.0f})
-        Draw(Piece(pivot.transform(), "Rail", Vector3(side * (def.width * 0.5f - 0.06f), 0.12f, def.length * 0.5f), 0.0f),
+        Draw(Piece(pivot.transform(), "Rail", Vector3(side * (def.width * 0.5f - 0.06f), 0.12f, def.length * 0.5f),
+                   0.0f),
              railMesh, Looks().bridgeRail);
     // Seams between the deck's boards, along its length, in the rails' darker wood.
     const engine::MeshPtr seamMesh = engine::MakeBox(Vector3(0.05f, 0.02f, deck * 0.98f));
@@ -179,7 +180,8 @@ engine::Template CrateTemplate(const CrateDef& def) {
         GameObject& body = Piece(chest.transform(), "Body", Vector3(0.0f, def.chestSize.y * 0.5f, 0.0f), 0.0f);
         Draw(body, engine::MakeBox(def.chestSize), Looks().chest);
         // Iron bands round the chest, and the treasure on top under the lid: it shows once the lid swings up.
-        const engine::MeshPtr bandMesh = engine::MakeBox(Vector3(0.08f, def.chestSize.y * 1.01f, def.chestSize.z * 1.04f));
+        const engine::MeshPtr bandMesh =
+            engine::MakeBox(Vector3(0.08f, def.chestSize.y * 1.01f, def.chestSize.z * 1.04f));
         for (float x : {-0.3f, 0.3f})
             Draw(Piece(body.transform(), "Band", Vector3(def.chestSize.x * x, 0.0f, 0.0f), 0.0f), bandMesh,
                  Looks().chestBand);

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+// The tables here are laid out by hand, one entry a line, which the formatter would break up.
+// clang-format off
 namespace content {
 
 namespace {
@@ -310,3 +312,4 @@ SoundLibrary BuildSoundLibrary() {
 void AddSoundDirector(engine::Scene& scene) { scene.CreateObject("SoundDirector").AddComponent<SoundDirector>(); }
 
 }  // namespace content
+// clang-format on

@@ -33,15 +33,15 @@ engine::MaterialPtr Sky(const char* name, engine::Color top, engine::Color horiz
 // One sky per player level, then round again: a palette for each outfit theme, in the themes' order.
 std::vector<engine::MaterialPtr> Skies() {
     return {
-        Sky("Sky Dragonball", {0.20f, 0.45f, 0.85f, 1.0f}, {0.98f, 0.88f, 0.70f, 1.0f}),  // open day, warm haze
-        Sky("Sky Naruto", {0.30f, 0.55f, 0.80f, 1.0f}, {0.90f, 0.92f, 0.70f, 1.0f}),      // leafy morning
-        Sky("Sky One Piece", {0.10f, 0.45f, 0.80f, 1.0f}, {0.75f, 0.92f, 0.95f, 1.0f}),   // over the sea
-        Sky("Sky Bleach", {0.10f, 0.12f, 0.28f, 1.0f}, {0.55f, 0.60f, 0.75f, 1.0f}),      // pale moonlit night
-        Sky("Sky Titan", {0.45f, 0.50f, 0.56f, 1.0f}, {0.86f, 0.80f, 0.70f, 1.0f}),       // overcast, dusty
-        Sky("Sky Demon Slayer", {0.16f, 0.10f, 0.32f, 1.0f}, {0.72f, 0.56f, 0.86f, 1.0f}),  // wisteria night
-        Sky("Sky One Punch", {0.35f, 0.60f, 0.90f, 1.0f}, {0.95f, 0.95f, 0.85f, 1.0f}),   // clear afternoon
-        Sky("Sky Fairy Tail", {0.40f, 0.20f, 0.45f, 1.0f}, {1.00f, 0.62f, 0.35f, 1.0f}),  // fiery sunset
-        Sky("Sky Kakashi", {0.12f, 0.25f, 0.35f, 1.0f}, {0.65f, 0.80f, 0.80f, 1.0f}),     // teal dusk
+        Sky("Sky Dragonball", {0.20f, 0.45f, 0.85f, 1.0f}, {0.98f, 0.88f, 0.70f, 1.0f}),     // open day, warm haze
+        Sky("Sky Naruto", {0.30f, 0.55f, 0.80f, 1.0f}, {0.90f, 0.92f, 0.70f, 1.0f}),         // leafy morning
+        Sky("Sky One Piece", {0.10f, 0.45f, 0.80f, 1.0f}, {0.75f, 0.92f, 0.95f, 1.0f}),      // over the sea
+        Sky("Sky Bleach", {0.10f, 0.12f, 0.28f, 1.0f}, {0.55f, 0.60f, 0.75f, 1.0f}),         // pale moonlit night
+        Sky("Sky Titan", {0.45f, 0.50f, 0.56f, 1.0f}, {0.86f, 0.80f, 0.70f, 1.0f}),          // overcast, dusty
+        Sky("Sky Demon Slayer", {0.16f, 0.10f, 0.32f, 1.0f}, {0.72f, 0.56f, 0.86f, 1.0f}),   // wisteria night
+        Sky("Sky One Punch", {0.35f, 0.60f, 0.90f, 1.0f}, {0.95f, 0.95f, 0.85f, 1.0f}),      // clear afternoon
+        Sky("Sky Fairy Tail", {0.40f, 0.20f, 0.45f, 1.0f}, {1.00f, 0.62f, 0.35f, 1.0f}),     // fiery sunset
+        Sky("Sky Kakashi", {0.12f, 0.25f, 0.35f, 1.0f}, {0.65f, 0.80f, 0.80f, 1.0f}),        // teal dusk
         Sky("Sky Hero Academia", {0.25f, 0.50f, 0.80f, 1.0f}, {0.88f, 0.96f, 0.82f, 1.0f}),  // bright mint
     };
 }

@@ -4,8 +4,8 @@
 #include "content/lab/ThemeLooks.h"
 #include "content/player/HeroPose.h"
 #include "content/player/HeroTemplate.h"
-#include "engine/animation/PosedFigure.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/PosedFigure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 #include "engine/core/Mesh.h"
@@ -194,8 +194,8 @@ LabScenery BuildLabScenery(Transform& labRoot, const char* managerName, const La
         engine::MaterialPtr floor = Paint("Lab Floor", {0.32f, 0.34f, 0.42f, 1.0f});
         AddMeshPart("Podium", lab, engine::MakePrism(1.4f, 0.2f, 32), Paint("Lab Podium", {0.85f, 0.8f, 0.7f, 1.0f}),
                     kCharacterAt + Vector3(0.0f, -0.1f, 0.0f));
-        AddMeshPart("PodiumRim", lab, engine::MakePrism(1.48f, 0.08f, 32), Paint("Lab Podium Rim", {0.95f, 0.72f, 0.3f, 1.0f}),
-                    kCharacterAt + Vector3(0.0f, -0.08f, 0.0f));
+        AddMeshPart("PodiumRim", lab, engine::MakePrism(1.48f, 0.08f, 32),
+                    Paint("Lab Podium Rim", {0.95f, 0.72f, 0.3f, 1.0f}), kCharacterAt + Vector3(0.0f, -0.08f, 0.0f));
         AddMeshPart("Floor", lab, engine::MakeDisc(12.0f, 48), floor, {0.0f, -0.2f, 0.0f});
         AddMeshPart("Backdrop", lab, engine::MakeBox({14.0f, 8.0f, 0.2f}),
                     Paint("Lab Backdrop", {0.20f, 0.22f, 0.36f, 1.0f}), {0.0f, 3.8f, 3.5f});

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+// The tables here are laid out by hand, one entry a line, which the formatter would break up.
+// clang-format off
 namespace content {
 
 namespace {
@@ -512,3 +514,4 @@ std::vector<Weapon> AddWeapons(const CharacterModel& model) {
 }
 
 }  // namespace content
+// clang-format on

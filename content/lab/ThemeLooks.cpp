@@ -2,6 +2,8 @@
 
 #include <array>
 
+// The tables here are laid out by hand, one entry a line, which the formatter would break up.
+// clang-format off
 namespace content {
 
 namespace {
@@ -49,3 +51,4 @@ const ThemeLook& LookOf(Constants::AnimeType theme) {
 }
 
 }  // namespace content
+// clang-format on

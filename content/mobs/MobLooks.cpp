@@ -13,6 +13,8 @@
 #include <string>
 #include <tuple>
 
+// The tables here are laid out by hand, one entry a line, which the formatter would break up.
+// clang-format off
 namespace content {
 
 namespace {
@@ -269,3 +271,4 @@ void AddMobLook(GameObject& root, const MobsSettings& settings, MobLook look, in
 }
 
 }  // namespace content
+// clang-format on

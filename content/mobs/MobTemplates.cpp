@@ -1,7 +1,7 @@
 #include "content/mobs/MobTemplates.h"
 
-#include "content/mobs/MobLooks.h"
 #include "content/mobs/MobFeedback.h"
+#include "content/mobs/MobLooks.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

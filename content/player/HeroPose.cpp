@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+// The tables here are laid out by hand, one entry a line, which the formatter would break up.
+// clang-format off
 namespace content {
 
 namespace {
@@ -174,3 +176,4 @@ std::shared_ptr<const engine::PoseSet> HeroPoses() {
 }
 
 }  // namespace content
+// clang-format on

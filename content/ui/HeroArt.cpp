@@ -78,7 +78,9 @@ engine::SpritePtr DrawPortrait(Constants::AnimeType theme) {
     const Vector2 head(0.0f, -6.0f * s);
     std::vector<Layer> layers;
     layers.push_back({[s](Vector2 p) { return Disc(p, {0.0f, 0.0f}, 62.0f * s); }, Darker(look.secondary, 0.8f)});
-    layers.push_back({[s](Vector2 p) { return Box(p, {0.0f, -58.0f * s}, {44.0f * s, 22.0f * s}, 18.0f * s); },
+    layers.push_back({[s](Vector2 p) {
+                          return Box(p, {0.0f, -58.0f * s}, {44.0f * s, 22.0f * s}, 18.0f * s);
+                      },
                       look.primary});  // shoulders
     layers.push_back({[=](Vector2 p) {
                           // A hair cap over the head's top with spikes fanned across it.
@@ -98,11 +100,16 @@ engine::SpritePtr DrawPortrait(Constants::AnimeType theme) {
                                           -(p.y - (head.y + 16.0f * s)));
                       },
                       look.primary});
-    layers.push_back({[=](Vector2 p) { return Box(p, head + Vector2(0.0f, 12.0f * s), {35.0f * s, 4.0f * s}, 2.0f); },
+    layers.push_back({[=](Vector2 p) {
+                          return Box(p, head + Vector2(0.0f, 12.0f * s), {35.0f * s, 4.0f * s}, 2.0f);
+                      },
                       look.secondary});  // band
     for (float side : {-1.0f, 1.0f})
-        layers.push_back({[=](Vector2 p) { return Disc(p, head + Vector2(side * 12.0f * s, -2.0f * s), 4.5f * s); }, kEye});
-    layers.push_back({[=](Vector2 p) { return Box(p, head + Vector2(0.0f, -18.0f * s), {8.0f * s, 1.5f * s}, 1.5f); },
+        layers.push_back(
+            {[=](Vector2 p) { return Disc(p, head + Vector2(side * 12.0f * s, -2.0f * s), 4.5f * s); }, kEye});
+    layers.push_back({[=](Vector2 p) {
+                          return Box(p, head + Vector2(0.0f, -18.0f * s), {8.0f * s, 1.5f * s}, 1.5f);
+                      },
                       Darker(kSkin, 0.55f)});  // mouth
     return Paint("Portrait_" + Constants::ToString(theme), kPortraitSize, kPortraitSize, layers);
 }
@@ -145,7 +152,8 @@ engine::SpritePtr CardFrame(bool firstUnlock, int width, int height) {
 
 std::vector<UIManager::HeroSprites> HeroSpritesTable() {
     std::vector<UIManager::HeroSprites> table;
-    for (int value = int(Constants::AnimeType::DRAGONBALL); value <= int(Constants::AnimeType::MY_HERO_ACADEMIA); ++value) {
+    for (int value = int(Constants::AnimeType::DRAGONBALL); value <= int(Constants::AnimeType::MY_HERO_ACADEMIA);
+         ++value) {
         const auto theme = Constants::AnimeType(value);
         table.push_back({theme, HeroPortrait(theme)});
     }

@@ -7,9 +7,9 @@
 #include "engine/ui/ProceduralSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/TogSound.h"
 #include "game/player/PlayerManager.h"
 #include "game/progress/CollectionCard.h"
-#include "game/audio/TogSound.h"
 #include "game/ui/TogVib.h"
 #include "game/ui/UILabManager.h"
 #include "game/ui/UIManager.h"
@@ -39,7 +39,8 @@ std::function<void()> OnUI(Call call) {
 
 GameObject& IconButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 offset,
                        engine::SpriteIcon icon, std::function<void()> onClick) {
-    GameObject& button = ActionButton(name, parent, anchor, offset, {84.0f, 84.0f}, "", kPanelColor, std::move(onClick));
+    GameObject& button =
+        ActionButton(name, parent, anchor, offset, {84.0f, 84.0f}, "", kPanelColor, std::move(onClick));
     GameObject& glyph = Element("Icon", button.transform(), kCentre, {0.0f, 0.0f}, {48.0f, 48.0f});
     AddImage(glyph, engine::MakeIconSprite(icon, 48), kInkColor);
     return button;
@@ -90,15 +91,17 @@ void BuildCollectionCard(Transform& grid, AnimeType theme, int index) {
              engine::Color{0.05f, 0.05f, 0.08f, 0.85f});
     GameObject& shadow = Element("Portrait", locked.transform(), kTop, {0.0f, -10.0f}, {96.0f, 96.0f});
     AddImage(shadow, HeroPortrait(theme), engine::Color{0.15f, 0.15f, 0.2f, 1.0f});
-    Label("Caption", locked.transform(), "LOCKED", 24, kMutedColor).rectTransform()->SetAnchors({0.0f, 0.0f},
-                                                                                               {1.0f, 0.3f});
+    Label("Caption", locked.transform(), "LOCKED", 24, kMutedColor)
+        .rectTransform()
+        ->SetAnchors({0.0f, 0.0f}, {1.0f, 0.3f});
     locked.SetActive(false);
 }
 
 void BuildCollection(UIManager& manager, Transform& area) {
     GameObject& menu = Overlay("CollectionMenu", area);
-    Label("Title", menu.transform(), "HEROES", 52, kGoldColor).rectTransform()->SetAnchors({0.0f, 0.86f},
-                                                                                         {1.0f, 0.95f});
+    Label("Title", menu.transform(), "HEROES", 52, kGoldColor)
+        .rectTransform()
+        ->SetAnchors({0.0f, 0.86f}, {1.0f, 0.95f});
     GameObject& grid = Element("CollectionCard", menu.transform(), kTop, {0.0f, -150.0f}, {520.0f, 600.0f});
     for (int value = int(AnimeType::DRAGONBALL); value <= int(AnimeType::MY_HERO_ACADEMIA); ++value)
         BuildCollectionCard(grid.transform(), AnimeType(value), value - 1);
@@ -141,7 +144,7 @@ void BuildSelectionMenu(UIManager& manager, Transform& area) {
     GameObject& upgrade = ActionButton("Upgrade", d, kBottom, {0.0f, 0.0f}, {300.0f, 96.0f}, "UPGRADE", kGoColor,
                                        OnUI([](UIManager& ui) { ui.UpgradeCard(); }));
     upgrade.transform().GetChild(0).gameObject().GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.4f},
-                                                                                                  {1.0f, 1.0f});
+                                                                                                   {1.0f, 1.0f});
     GameObject& price = engine::CreateUIObject("Price", &upgrade.transform());
     Stretch(price, {0.0f, 0.0f}, {1.0f, 0.45f});
     AddText(price, std::to_string(UIManager::kUpgradePrice), 26, kGoldColor);
@@ -155,20 +158,18 @@ void BuildLabControls(UIManager& manager, GameObject& canvasObject, Transform& a
     manager.uiLabManager = lab;
 
     GameObject& stats = Box("Stats", area, kTop, {0.0f, -120.0f}, {420.0f, 64.0f}, kPanelColor);
-    GameObject& attack = CaptionRow("Attack", stats.transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {210.0f, 60.0f}, "ATK ",
-                                    "100", 32);
-    GameObject& defense = CaptionRow("Defense", stats.transform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {210.0f, 60.0f},
-                                     "DEF ", "100", 32);
+    GameObject& attack =
+        CaptionRow("Attack", stats.transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {210.0f, 60.0f}, "ATK ", "100", 32);
+    GameObject& defense =
+        CaptionRow("Defense", stats.transform(), {1.0f, 0.5f}, {0.0f, 0.0f}, {210.0f, 60.0f}, "DEF ", "100", 32);
     manager.AttackText = attack.transform().GetChild(1).gameObject().GetComponent<engine::Text>();
     manager.DefenseText = defense.transform().GetChild(1).gameObject().GetComponent<engine::Text>();
 
-    IconButton("OpenCollection", area, {0.0f, 1.0f}, {16.0f, -16.0f}, engine::SpriteIcon::Star,
-               OnUI([](UIManager& ui) {
+    IconButton("OpenCollection", area, {0.0f, 1.0f}, {16.0f, -16.0f}, engine::SpriteIcon::Star, OnUI([](UIManager& ui) {
                    ui.OpenMenu(ui.CollectionMenu);
                    ui.CheckCollectionMenu();
                }));
-    IconButton("OpenHeroCard", area, {0.0f, 1.0f}, {112.0f, -16.0f}, engine::SpriteIcon::Heart,
-               OnUI([](UIManager& ui) {
+    IconButton("OpenHeroCard", area, {0.0f, 1.0f}, {112.0f, -16.0f}, engine::SpriteIcon::Heart, OnUI([](UIManager& ui) {
                    // The card of the shirt's theme, the one that arms the hero.
                    auto player = PlayerManager::Instance();
                    ui.OpenSelectionMenu(Constants::ToString(player ? player->GetBodyAnim() : AnimeType::DRAGONBALL));
@@ -179,8 +180,8 @@ void BuildLabControls(UIManager& manager, GameObject& canvasObject, Transform& a
     auto& vibrationToggle = vibration.AddComponent<TogVib>();
     vibrationToggle.IphoneVib = engine::MakeIconSprite(engine::SpriteIcon::Check, 52);
     vibrationToggle.IphoneNotVib = engine::MakeIconSprite(engine::SpriteIcon::Cross, 52);
-    vibrationToggle.IphoneImg = AddImage(vibration.transform().GetChild(0).gameObject(), vibrationToggle.IphoneVib,
-                                         kInkColor);
+    vibrationToggle.IphoneImg =
+        AddImage(vibration.transform().GetChild(0).gameObject(), vibrationToggle.IphoneVib, kInkColor);
     engine::Ref<TogVib> vibrationRef = vibrationToggle;
     vibration.GetComponent<engine::Button>()->onClick.Add([vibrationRef] {
         if (vibrationRef) vibrationRef->Vibration();
@@ -201,8 +202,8 @@ void BuildLabControls(UIManager& manager, GameObject& canvasObject, Transform& a
         auto ui = UIManager::Instance();
         if (ui && ui->uiLabManager) ui->uiLabManager->MoveToNextStep();
     };
-    GameObject& confirm = ActionButton("Confirm", area, kBottom, {0.0f, 60.0f}, {320.0f, 100.0f}, "CONFIRM",
-                                       kAccentColor, next);
+    GameObject& confirm =
+        ActionButton("Confirm", area, kBottom, {0.0f, 60.0f}, {320.0f, 100.0f}, "CONFIRM", kAccentColor, next);
     GameObject& fight = ActionButton("Fight", area, kBottom, {0.0f, 60.0f}, {320.0f, 100.0f}, "FIGHT!",
                                      engine::Color{0.9f, 0.25f, 0.2f, 1.0f}, next);
     fight.SetActive(false);

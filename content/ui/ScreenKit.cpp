@@ -35,7 +35,8 @@ engine::GameObject& ActionButton(const std::string& name, engine::Transform& par
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = face;
     if (onClick) button.onClick.Add(std::move(onClick));
-    if (!caption.empty()) Label("Caption", object.transform(), caption, int(std::min(size.y * 0.42f, 34.0f)), kInkColor);
+    if (!caption.empty())
+        Label("Caption", object.transform(), caption, int(std::min(size.y * 0.42f, 34.0f)), kInkColor);
     return object;
 }
 
@@ -71,8 +72,8 @@ engine::GameObject& CardFace(const std::string& name, engine::Transform& parent,
                              engine::SpritePtr frame) {
     engine::GameObject& face = Element(name, parent, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
     AddImage(face, std::move(frame), engine::Color{});
-    engine::GameObject& shine = Element("Shine", face.transform(), {0.5f, 0.5f}, {0.0f, size.y * 0.1f},
-                                        {size.x * 0.8f, size.x * 0.8f});
+    engine::GameObject& shine =
+        Element("Shine", face.transform(), {0.5f, 0.5f}, {0.0f, size.y * 0.1f}, {size.x * 0.8f, size.x * 0.8f});
     AddImage(shine, engine::MakeCircleSprite(int(size.x * 0.8f)), engine::Color{1.0f, 1.0f, 1.0f, 0.12f});
     const float portrait = size.x * 0.7f;
     engine::GameObject& holder =

@@ -60,8 +60,8 @@ FigurePose SampleClip(const PoseClip& clip, float position, bool loop, size_t jo
         const float span = keys.front().at + 1.0f - keys.back().at;
         return Between(keys.back(), keys.front(), span > 0.0f ? (at - keys.back().at) / span : 1.0f, joints);
     }
-    const auto next = std::upper_bound(keys.begin(), keys.end(), at,
-                                       [](float value, const KeyPose& key) { return value < key.at; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), at, [](float value, const KeyPose& key) { return value < key.at; });
     const KeyPose& b = *next;
     const KeyPose& a = *(next - 1);
     return Between(a, b, b.at > a.at ? (at - a.at) / (b.at - a.at) : 1.0f, joints);
@@ -165,11 +165,10 @@ void PosedFigure::Apply() {
     // Joint 0 moves the figure as a whole, so in the figure's own space it is where everything starts.
     for (size_t j = 1; j < joints.size(); ++j) {
         const PoseJoint& joint = joints[j];
-        const Matrix4 parent = joint.parent > 0 && size_t(joint.parent) < j ? m_jointMatrices[size_t(joint.parent)]
-                                                                              : Matrix4(1.0f);
+        const Matrix4 parent =
+            joint.parent > 0 && size_t(joint.parent) < j ? m_jointMatrices[size_t(joint.parent)] : Matrix4(1.0f);
         m_jointMatrices[j] = parent * glm::translate(Matrix4(1.0f), joint.pivot) *
-                             glm::mat4_cast(math::Euler(m_pose.turns[j])) *
-                             glm::translate(Matrix4(1.0f), -joint.pivot);
+                             glm::mat4_cast(math::Euler(m_pose.turns[j])) * glm::translate(Matrix4(1.0f), -joint.pivot);
     }
     for (Bound& bound : m_bound) {
         Transform* part = bound.part.get();
@@ -181,10 +180,10 @@ void PosedFigure::Apply() {
         }
         // The parent has moved with the joint carrying it; the part turns by what its own joint adds to that.
         const Matrix4 turn = bound.carriedBy > 0 ? glm::inverse(m_jointMatrices[size_t(bound.carriedBy)]) *
-                                                        m_jointMatrices[size_t(bound.joint)]
-                                                  : m_jointMatrices[size_t(bound.joint)];
-        const Matrix4 posed = bound.parentFromFigure * turn * bound.figureFromParent *
-                              Rigid(bound.restPosition, bound.restRotation);
+                                                       m_jointMatrices[size_t(bound.joint)]
+                                                 : m_jointMatrices[size_t(bound.joint)];
+        const Matrix4 posed =
+            bound.parentFromFigure * turn * bound.figureFromParent * Rigid(bound.restPosition, bound.restRotation);
         part->SetLocalPosition(Vector3(posed[3]));
         const glm::mat3 axes(glm::normalize(Vector3(posed[0])), glm::normalize(Vector3(posed[1])),
                              glm::normalize(Vector3(posed[2])));

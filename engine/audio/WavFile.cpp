@@ -23,7 +23,9 @@ Result<WavContents> ReadWav(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return Status::Failure(fmt::format("cannot read {}", file.string()));
     const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto bad = [&](const char* why) { return Status::Failure(fmt::format("{} is not a WAV file: {}", file.string(), why)); };
+    auto bad = [&](const char* why) {
+        return Status::Failure(fmt::format("{} is not a WAV file: {}", file.string(), why));
+    };
     if (b.size() < 12 || !Tag(b, 0, "RIFF") || !Tag(b, 8, "WAVE")) return bad("no RIFF WAVE header");
 
     WavContents wav;

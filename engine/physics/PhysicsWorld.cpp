@@ -87,7 +87,7 @@ struct BodyEntry {
     bool kinematic = false;
     bool gravity = true;
     float mass = 1.0f;
-    int layer = 0;  // its object's, as of the last build: the layer of its compound
+    int layer = 0;                         // its object's, as of the last build: the layer of its compound
     std::vector<ColliderEntry*> children;  // compound children by index
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;  // nullptr for a kinematic body without solid colliders

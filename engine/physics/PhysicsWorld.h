@@ -5,12 +5,12 @@
 // works out which pairs began, went on or stopped touching, and DispatchContacts tells both objects.
 //
 // A pair reports only when at least one side moves with a Rigidbody (kinematic counts), the two do not move
-// with the same one, and their objects' layers meet (Physics::IgnoreLayerCollision). A pair with a trigger reports enter, stay (every step) and exit; a pair of solid colliders
-// reports collision enter and exit. A pair starts touching when its shapes meet and stops once they are more
-// than 0.01 world units apart, so a body resting on a surface does not flicker between the two. Reports go to
-// every component of the collider's object and, when the collider sits below its Rigidbody, of the body's object
-// too. A pair whose collider is disabled, deactivated or destroyed ends without an exit; one that ends because a
-// Rigidbody went away does report its exit.
+// with the same one, and their objects' layers meet (Physics::IgnoreLayerCollision). A pair with a trigger reports
+// enter, stay (every step) and exit; a pair of solid colliders reports collision enter and exit. A pair starts touching
+// when its shapes meet and stops once they are more than 0.01 world units apart, so a body resting on a surface does
+// not flicker between the two. Reports go to every component of the collider's object and, when the collider sits below
+// its Rigidbody, of the body's object too. A pair whose collider is disabled, deactivated or destroyed ends without an
+// exit; one that ends because a Rigidbody went away does report its exit.
 
 #include "engine/core/FrameStages.h"
 

@@ -15,11 +15,11 @@ namespace {
 using AnimeType = Constants::AnimeType;
 
 constexpr std::string_view kCueNames[kSoundCueCount] = {
-    "StrikeProjectile", "StrikeMelee", "StrikeZone",    "StrikeBeam",     "HitProjectile",  "HitMelee",
-    "HitZone",          "HitBeam",     "MobAttackMelee", "MobAttackRange", "MobAttackZone", "PlayerHurt",
-    "MobDeath",         "BoxBreak",    "CoinPickUp",     "CrateOpen",      "CrateReward",    "GateOpen",
-    "GateClose",        "DetectorFired", "LevelWon",     "LevelLost",      "ButtonTap",      "StripSnap",
-    "StripConfirm",     "MusicLab",    "MusicRun",
+    "StrikeProjectile", "StrikeMelee",   "StrikeZone",     "StrikeBeam",     "HitProjectile", "HitMelee",
+    "HitZone",          "HitBeam",       "MobAttackMelee", "MobAttackRange", "MobAttackZone", "PlayerHurt",
+    "MobDeath",         "BoxBreak",      "CoinPickUp",     "CrateOpen",      "CrateReward",   "GateOpen",
+    "GateClose",        "DetectorFired", "LevelWon",       "LevelLost",      "ButtonTap",     "StripSnap",
+    "StripConfirm",     "MusicLab",      "MusicRun",
 };
 
 SoundCue StrikeCue(HeroStrikeKind kind) { return SoundCue(int(SoundCue::StrikeProjectile) + int(kind)); }

@@ -89,7 +89,7 @@ private:
     static inline Constants::AnimeType s_lastTheme = Constants::AnimeType::EMPTY;
     static inline int s_iCoinStep = 0;
     static inline float s_fLastCoin = -1.0f;
-    static inline int s_iMusic = -1;  // the cue playing on the music bus, -1: none
+    static inline int s_iMusic = -1;          // the cue playing on the music bus, -1: none
     static inline bool s_bLevelOver = false;  // won or lost: no run music until the next scene
     static inline float s_lastPlayed[kSoundCueCount] = {};
 };

@@ -1,7 +1,7 @@
 #pragma once
 // SoundDirector: one per scene "Game". It hears the level's class-level events (gates opening and closing, mobs
-// killed) and every button's click, and plays their sounds, plays the lab or the run music as the game's mode changes, and applies the
-// stored sound setting when it starts. The moments no event reports call GameSounds where they happen.
+// killed) and every button's click, and plays their sounds, plays the lab or the run music as the game's mode changes,
+// and applies the stored sound setting when it starts. The moments no event reports call GameSounds where they happen.
 
 #include "engine/core/Component.h"
 

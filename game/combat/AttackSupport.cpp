@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "game/camera/VFXController.h"
 #include "game/combat/Carriers.h"
-#include "game/combat/CombatLayers.h"
 #include "game/combat/CombatAttack.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/DamageCollider.h"
 #include "game/flow/GameManager.h"
 

@@ -33,7 +33,9 @@ private:
     struct Cell {
         int64_t key;
         int32_t member;
-        bool operator<(const Cell& other) const { return key < other.key || (key == other.key && member < other.member); }
+        bool operator<(const Cell& other) const {
+            return key < other.key || (key == other.key && member < other.member);
+        }
     };
     struct State {
         std::vector<engine::Ref<MobMovement>> members;

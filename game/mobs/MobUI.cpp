@@ -95,7 +95,8 @@ void MobUI::UpdateArrowTarget() {
 }
 
 void MobUI::UpdateLifeBarPosition() {
-    if (m_rtUILifeBar && targetLifeBar) ScreenAnchor::PlaceAt(*m_rtUILifeBar, ScreenAnchor::ScreenPoint(*targetLifeBar));
+    if (m_rtUILifeBar && targetLifeBar)
+        ScreenAnchor::PlaceAt(*m_rtUILifeBar, ScreenAnchor::ScreenPoint(*targetLifeBar));
 }
 
 void MobUI::UpdateAutoTarget() {

@@ -28,7 +28,8 @@ void PlayerUI::Start() {
 void PlayerUI::Update() { UpdateLifeBarPosition(); }
 
 void PlayerUI::UpdateLifeBarPosition() {
-    if (m_rtUILifeBar && targetLifeBar) ScreenAnchor::PlaceAt(*m_rtUILifeBar, ScreenAnchor::ScreenPoint(*targetLifeBar));
+    if (m_rtUILifeBar && targetLifeBar)
+        ScreenAnchor::PlaceAt(*m_rtUILifeBar, ScreenAnchor::ScreenPoint(*targetLifeBar));
 }
 
 void PlayerUI::OnUpdateLife() {

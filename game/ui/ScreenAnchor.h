@@ -6,7 +6,7 @@
 namespace engine {
 class RectTransform;
 class Transform;
-}
+}  // namespace engine
 
 namespace ScreenAnchor {
 

@@ -2,7 +2,9 @@
 
 #include "game/ui/UIManager.h"
 
-void SplashEvent::Awake() { AnswerAnimationEvent(kMidAnim, [this] { MidAnim(); }); }
+void SplashEvent::Awake() {
+    AnswerAnimationEvent(kMidAnim, [this] { MidAnim(); });
+}
 
 void SplashEvent::MidAnim() {
     if (auto ui = UIManager::Instance()) ui->SplashTransitionEvent();

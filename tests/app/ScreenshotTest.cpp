@@ -82,8 +82,8 @@ std::vector<Standing> WhereCharactersStand(const std::string& output) {
     return found;
 }
 
-/// The hero's outfit orange (the first outfit is the orange gi of DRAGONBALL, under black hair), lit: red high, green well below it, little blue. The
-/// melee mobs' red has much less green.
+/// The hero's outfit orange (the first outfit is the orange gi of DRAGONBALL, under black hair), lit: red high, green
+/// well below it, little blue. The melee mobs' red has much less green.
 bool HeroOrange(const uint8_t* p) {
     return p[0] > 140 && p[1] > 0.33f * p[0] && p[1] < 0.75f * p[0] && p[2] < 0.35f * p[0];
 }
@@ -116,7 +116,8 @@ struct Screenshots : ::testing::Test {
         return read ? *read : PngPicture{};
     }
     PngPicture Shoot(const std::string& name, const std::string& extra = "") {
-        return ShootWith(name, "--scene showcase --at-frame " + std::to_string(kFrame) + " --log-level warning " + extra);
+        return ShootWith(name,
+                         "--scene showcase --at-frame " + std::to_string(kFrame) + " --log-level warning " + extra);
     }
 };
 
@@ -171,7 +172,8 @@ TEST_F(Screenshots, AnArenaFightShowsTheHeroWhereItStandsAndTheMobsWithTheirLife
     ASSERT_EQ(shot.width, 540);
     EXPECT_GT(ColourCount(shot), 200u) << "not one flat colour, nor a handful (flat-shaded pieces: a few hundred)";
     const std::vector<Standing> standing = WhereCharactersStand(output);
-    const auto hero = std::find_if(standing.begin(), standing.end(), [](const Standing& s) { return s.tag == "Player"; });
+    const auto hero =
+        std::find_if(standing.begin(), standing.end(), [](const Standing& s) { return s.tag == "Player"; });
     ASSERT_NE(hero, standing.end()) << output;
     const auto mobs = std::count_if(standing.begin(), standing.end(), [](const Standing& s) { return s.tag == "Mob"; });
     EXPECT_GE(mobs, 2) << "a fight has mobs:\n" << output;

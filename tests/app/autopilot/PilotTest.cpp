@@ -169,7 +169,7 @@ TEST_F(Piloting, InTheLabUpgradesWhatItCanThenSwipesToAnUnlockedItemAndConfirmsI
 
 TEST_F(Piloting, StuckInAPocketItsDetoursGrowLongerAndTurnPartlyBack) {
     view.goal = Goal{Goal::Kind::Detector, {10.0f, 0.0f, 0.0f}};  // boxes against a wall: nothing gets it nearer
-    std::vector<int> lengths;   // frames of each detour
+    std::vector<int> lengths;                                     // frames of each detour
     std::vector<float> aheads;  // how far each detour heads towards the goal (1 straight at it, -1 away)
     int length = 0;
     for (int frame = 0; frame < 60 * 20; ++frame) {

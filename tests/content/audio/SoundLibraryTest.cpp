@@ -49,10 +49,9 @@ TEST(SoundLibrary, EveryCueOfEveryThemeHasItsOwnNamedSound) {
         for (int t = 0; t < kSoundThemes; ++t) {
             const engine::SoundId id = library.table.Of(SoundCue(c), AnimeType(t));
             ASSERT_TRUE(library.bank.Contains(id)) << CueName(SoundCue(c)) << " " << t;
-            const std::string expected = IsThemed(SoundCue(c))
-                                             ? std::string(CueName(SoundCue(c))) + "_" +
-                                                   Constants::ToString(AnimeType(t))
-                                             : std::string(CueName(SoundCue(c)));
+            const std::string expected =
+                IsThemed(SoundCue(c)) ? std::string(CueName(SoundCue(c))) + "_" + Constants::ToString(AnimeType(t))
+                                      : std::string(CueName(SoundCue(c)));
             EXPECT_EQ(library.bank[id].name, expected);
         }
     EXPECT_EQ(library.table.Of(SoundCue::StrikeBeam, AnimeType(42)), library.table.Of(SoundCue::StrikeBeam))

@@ -23,7 +23,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what
 
 TEST(PoseClip, KeysAreEasedBetweenAndLoopRoundOrHold) {
     // One joint besides the figure; its x turn is 0 at 0.2, 90 at 0.6.
-    const PoseClip clip{"Swing", 0, {{0.2f, Vector3(0.0f), {{}, {0, 0, 0}}}, {0.6f, Vector3(0.0f, 1.0f, 0.0f), {{}, {90, 0, 0}}}}};
+    const PoseClip clip{
+        "Swing", 0, {{0.2f, Vector3(0.0f), {{}, {0, 0, 0}}}, {0.6f, Vector3(0.0f, 1.0f, 0.0f), {{}, {90, 0, 0}}}}};
     struct Case {
         const char* what;
         float position;

@@ -38,8 +38,12 @@ float Peak(const std::vector<float>& samples) {
 }
 
 AudioCommand PlayOf(SoundId sound, AudioBus bus = AudioBus::Effects, float gain = 1.0f, float rate = 1.0f) {
-    return {.kind = AudioCommand::Kind::Play, .bus = bus, .loop = bus == AudioBus::Music, .sound = sound,
-            .gain = gain, .rate = rate};
+    return {.kind = AudioCommand::Kind::Play,
+            .bus = bus,
+            .loop = bus == AudioBus::Music,
+            .sound = sound,
+            .gain = gain,
+            .rate = rate};
 }
 
 // Hands the facade's commands straight to a mixer, as the device does.

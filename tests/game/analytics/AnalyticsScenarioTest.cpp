@@ -1,6 +1,7 @@
 // Two runs of the real game on a fresh data folder, the way hero-arena starts: the boot scene's facade brings the
-// services up and opens "Game", which in the debug start-up goes straight into a run. The first run is walked to the end platform, the
-// second ends in the hero's death; the event files under <data folder>/analytics/ then tell both runs.
+// services up and opens "Game", which in the debug start-up goes straight into a run. The first run is walked to the
+// end platform, the second ends in the hero's death; the event files under <data folder>/analytics/ then tell both
+// runs.
 #include "content/Scenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"

@@ -79,8 +79,7 @@ TEST_F(GameSoundsTest, EachStrikeKindPlaysItsSoundInTheThemeOfTheSlotThatStruck)
     };
     const Case cases[] = {
         {"one projectile, shirt", &Attack<RangeSingle>(), true, SoundCue::StrikeProjectile, AnimeType::BLEACH},
-        {"a fan of projectiles, head", &Attack<RangeMultiple>(), false, SoundCue::StrikeProjectile,
-         AnimeType::NARUTO},
+        {"a fan of projectiles, head", &Attack<RangeMultiple>(), false, SoundCue::StrikeProjectile, AnimeType::NARUTO},
         {"a melee volume", &Attack<MeleeFix>(), true, SoundCue::StrikeMelee, AnimeType::BLEACH},
         {"a line of zones", &Attack<ZoneFix>(), false, SoundCue::StrikeZone, AnimeType::NARUTO},
         {"a zone on the hero", &Attack<ZonePlayer>(), true, SoundCue::StrikeZone, AnimeType::BLEACH},
@@ -238,8 +237,8 @@ TEST_F(GameSoundsTest, TheDirectorPlaysTheMusicOfTheModeAndTheEndOfALevelStopsIt
     harness.Step(3);
     GameSounds::LevelWon();
     harness.Step(3);
-    EXPECT_EQ(MusicPlayed(spy), (std::vector<SoundId>{IdOf(SoundCue::MusicLab), IdOf(SoundCue::MusicRun),
-                                                      engine::kNoSound}))
+    EXPECT_EQ(MusicPlayed(spy),
+              (std::vector<SoundId>{IdOf(SoundCue::MusicLab), IdOf(SoundCue::MusicRun), engine::kNoSound}))
         << "each track once, and no run music after the level is won";
     EXPECT_EQ(spy.Effects().back(), IdOf(SoundCue::LevelWon));
 }

@@ -136,8 +136,8 @@ TEST_F(MobArena, TwoHundredChasersStayOnTheirArenaSurfaceOffTheWallAndApartFromO
         const Vector3 at = mob->transform().position();
         EXPECT_LT(glm::length(Vector3(at.x - centre.x, 0.0f, at.z - centre.z)), floorRadius) << "on the floor";
         const Vector3 local = wall->transform().InverseTransformPoint(at);
-        EXPECT_FALSE(std::abs(local.x) < 7.0f && std::abs(local.z) < 0.5f) << "inside the wall at " << at.x << ", "
-                                                                           << at.z;
+        EXPECT_FALSE(std::abs(local.x) < 7.0f && std::abs(local.z) < 0.5f)
+            << "inside the wall at " << at.x << ", " << at.z;
         nearestToHero = std::min(nearestToHero, glm::length(at - hero->transform().position()));
     }
     // Agents are 2 x 0.5 wide: a crowd pressed together keeps its members at least half a width apart.
@@ -244,7 +244,8 @@ TEST_F(MobArena, AFleeingMobPicksAgainOnArrivalOnlyWhileTheHeroIsStillNear) {
             harness.Step();
         }
         size_t picks = 0;
-        for (const std::string& m : harness.log.messages(engine::LogLevel::Info)) picks += m == "Player is too close to mob";
+        for (const std::string& m : harness.log.messages(engine::LogLevel::Info))
+            picks += m == "Player is too close to mob";
         EXPECT_EQ(picks, c.picks);
         if (!c.heroNear) {
             EXPECT_TRUE(flee.reachedDestination());

@@ -123,10 +123,10 @@ TEST_F(MobFeedback, AMobLeavingAndComingBackShowsItsArrowAndMarkWhereItIsNow) {
     harness.Step(2);
     struct Case {
         const char* what;
-        Vector3 screen;        // where the mob's arrow point shows
-        bool out;              // the arrow shows, the mark does not
-        engine::Vector2 arrow; // the arrow's pivot when shown, pixels
-        float turn;            // the arrow's turn when shown, degrees
+        Vector3 screen;         // where the mob's arrow point shows
+        bool out;               // the arrow shows, the mark does not
+        engine::Vector2 arrow;  // the arrow's pivot when shown, pixels
+        float turn;             // the arrow's turn when shown, degrees
     };
     const Case cases[] = {
         {"off the right edge", {1200.0f, 500.0f, 10.0f}, true, {1030.0f, 500.0f}, 0.0f},

@@ -21,7 +21,8 @@ protected:
 
     GameObject& MakeGameMob(MobKind kind, int level, const Vector3& position) {
         for (const content::MobTemplate& t : content::MobTemplates(content::MobsSettings()))
-            if (t.kind == kind && t.level == level) return engine::Instantiate(t.mob, position, engine::math::Identity());
+            if (t.kind == kind && t.level == level)
+                return engine::Instantiate(t.mob, position, engine::math::Identity());
         ADD_FAILURE() << "no such template";
         return engine::GameObject::Create("Missing");
     }

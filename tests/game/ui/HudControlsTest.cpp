@@ -7,12 +7,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/audio/GameSounds.h"
+#include "game/audio/TogSound.h"
 #include "game/camera/CameraManager.h"
 #include "game/player/PlayerManager.h"
 #include "game/ui/CursorMove.h"
 #include "game/ui/PlayerUI.h"
-#include "game/audio/GameSounds.h"
-#include "game/audio/TogSound.h"
 #include "game/ui/TogVib.h"
 #include "tests/game/ui/UIScene.h"
 
@@ -42,12 +42,13 @@ TEST_F(HudControls, TheHerosLifeBarFollowsItsHeadAndShowsTheLifeRatio) {
     EXPECT_FLOAT_EQ(slider.value(), 0.5f);
 
     harness.Step(1);
-    const engine::Vector3 head = CameraManager::Instance()->GameCamera->WorldToScreenPoint(
-        keeper->targetLifeBar->position());
+    const engine::Vector3 head =
+        CameraManager::Instance()->GameCamera->WorldToScreenPoint(keeper->targetLifeBar->position());
     const engine::Vector3 bar = keeper->lifeBar()->GetComponent<engine::RectTransform>()->position();
     EXPECT_NEAR(bar.x, head.x, 0.5f);
     EXPECT_NEAR(bar.y, head.y, 0.5f);
-    EXPECT_EQ(&keeper->lifeBar()->transform().parent()->gameObject(), &UIManager::Instance()->canvasInGame->gameObject());
+    EXPECT_EQ(&keeper->lifeBar()->transform().parent()->gameObject(),
+              &UIManager::Instance()->canvasInGame->gameObject());
 }
 
 TEST_F(HudControls, TheVibrationButtonFlipsTheStoredChoiceAndSamplesOnlyWhenSwitchedOn) {

@@ -91,7 +91,8 @@ void BezierPath::Closest(const Vector3& position, size_t& segment, float& fracti
         const Vector3 a = m_vertices[i];
         const Vector3 ab = m_vertices[i + 1] - a;
         const float lengthSquared = glm::dot(ab, ab);
-        const float t = lengthSquared > 0.0f ? std::clamp(glm::dot(position - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+        const float t =
+            lengthSquared > 0.0f ? std::clamp(glm::dot(position - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
         const Vector3 offset = a + ab * t - position;
         const float distanceSquared = glm::dot(offset, offset);
         if (distanceSquared < best) {

@@ -37,11 +37,9 @@ public:
     /// Distance along the path, world units from its start, of the point closest to `position`.
     float GetClosestDistanceAlongPath(const engine::Vector3& position) const;
     /// World point at `distance` world units from the start.
-    engine::Vector3 GetPointAtDistance(float distance,
-                                       EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    engine::Vector3 GetPointAtDistance(float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     /// Unit world direction of travel at `distance` (reversed on the way back of a Reverse path).
-    engine::Vector3 GetDirectionAtDistance(float distance,
-                                           EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    engine::Vector3 GetDirectionAtDistance(float distance, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     /// Rotation whose forward is the direction at `distance` and whose up leans to the world's up.
     engine::Quaternion GetRotationAtDistance(float distance,
                                              EndOfPathInstruction end = EndOfPathInstruction::Loop) const;

@@ -84,7 +84,7 @@ TEST(BezierPath, TheRotationAtADistanceFacesAlongACurvedRoadWithTheUpKeptUp) {
     test::Harness harness;
     auto& road = GameObject::Create("Road").AddComponent<BezierPath>();
     // A quarter turn from heading +z to heading +x, climbing on the way, then a straight stretch.
-    road.points = {Vector3(0, 0, 0), Vector3(0, 0, 5),  Vector3(0, 2, 10), Vector3(5, 2, 10),
+    road.points = {Vector3(0, 0, 0),  Vector3(0, 0, 5),   Vector3(0, 2, 10), Vector3(5, 2, 10),
                    Vector3(8, 2, 10), Vector3(12, 2, 10), Vector3(15, 2, 10)};
     road.spacing = 0.05f;
     const float total = road.length();
@@ -105,8 +105,8 @@ TEST(BezierPath, AClosedPathRunsBackToItsFirstAnchor) {
     auto& ring = GameObject::Create("Ring").AddComponent<BezierPath>();
     // A rough circle of radius 5 from four arcs (control points at the usual 0.5523 of the radius).
     const float k = 5.0f * 0.5523f;
-    ring.points = {Vector3(5, 0, 0),  Vector3(5, 0, k),  Vector3(k, 0, 5),  Vector3(0, 0, 5),
-                   Vector3(-k, 0, 5), Vector3(-5, 0, k), Vector3(-5, 0, 0), Vector3(-5, 0, -k),
+    ring.points = {Vector3(5, 0, 0),   Vector3(5, 0, k),  Vector3(k, 0, 5),  Vector3(0, 0, 5),
+                   Vector3(-k, 0, 5),  Vector3(-5, 0, k), Vector3(-5, 0, 0), Vector3(-5, 0, -k),
                    Vector3(-k, 0, -5), Vector3(0, 0, -5), Vector3(k, 0, -5), Vector3(5, 0, -k)};
     ring.isClosed = true;
     EXPECT_NEAR(ring.length(), 2.0f * 3.14159265f * 5.0f, 0.1f);
