@@ -85,7 +85,13 @@ TEST(CrashSafety, AKilledGameKeepsEveryFlushedValueAndASoundFile) {
         EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
     GameProcess clean({"--headless", "--frames", "5", "--log-level", "warning", "--data-dir", data.string()});
     EXPECT_EQ(clean.Wait(), 0) << clean.output();
-    EXPECT_EQ(Describe(Snapshot(prefs).rows), Describe(lastKnown));
+    // It keeps every value flushed before; it may add its own first-launch values when no kill came after the
+    // game's first flush (a slow start, as under the address sanitizer).
+    const std::map<std::string, std::string> reopened = Snapshot(prefs).rows;
+    for (const auto& [key, value] : lastKnown) {
+        const auto kept = reopened.find(key);
+        EXPECT_TRUE(kept != reopened.end() && kept->second == value) << key << "=" << value << " was lost";
+    }
 }
 
 }  // namespace
