@@ -3,11 +3,11 @@ fails while the other levels go on, and the goals it reports missed."""
 
 import csv
 import importlib.machinery
-import importlib.util
 import io
 import json
 import math
 import tempfile
+import types
 import unittest
 from contextlib import redirect_stdout
 from pathlib import Path
@@ -17,10 +17,11 @@ ROOT = HERE.parent.parent
 
 
 def load_tool():
-    loader = importlib.machinery.SourceFileLoader("balance", str(ROOT / "tools" / "balance"))
-    spec = importlib.util.spec_from_loader("balance", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    # The tool has no .py suffix, so it is loaded from its path into a module of its own name.
+    path = ROOT / "tools" / "balance"
+    module = types.ModuleType("balance")
+    module.__file__ = str(path)
+    importlib.machinery.SourceFileLoader("balance", str(path)).exec_module(module)
     return module
 
 
