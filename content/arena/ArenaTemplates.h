@@ -140,6 +140,11 @@ struct StartZoneDef {
     engine::Vector3 crateSpot{-1.8f, 0.0f, 2.0f};
     float detectorZ = 5.5f;
     engine::Vector3 detectorSize{6.0f, 2.0f, 0.8f};
+    /// A sill under the first arena's entry gate, reaching `thresholdLength` into that arena. The slab alone
+    /// meets a hexagon's entry corner in a single point, which the hero's surface, shrunk by the agent's radius,
+    /// often does not cross.
+    float thresholdWidth = 3.0f;
+    float thresholdLength = 1.5f;
 };
 
 struct EndArenaDef {

@@ -21,6 +21,13 @@ engine::Template StartZoneTemplate(const StartZoneDef& def) {
         GameObject& floor = Piece(root.transform(), "Floor",
                                   Vector3(0.0f, -def.thickness * 0.5f, (def.length - def.back) * 0.5f), 0.0f);
         SolidMesh(floor, engine::MakeBox(Vector3(def.width, def.thickness, depth)), Looks().startFloor);
+        // A hair above the arena's floor where the two overlap, so neither shows through the other.
+        const float sillLift = 0.01f;
+        GameObject& sill =
+            Piece(root.transform(), "Threshold",
+                  Vector3(0.0f, sillLift - def.thickness * 0.5f, def.length + def.thresholdLength * 0.5f), 0.0f);
+        SolidMesh(sill, engine::MakeBox(Vector3(def.thresholdWidth, def.thickness, def.thresholdLength)),
+                  Looks().startFloor);
 
         GameObject& crateSpot = Piece(root.transform(), "SpawnCrate", def.crateSpot, 0.0f);
         GameObject& next = Piece(root.transform(), "SpawnNextZone", Vector3(0.0f, 0.0f, def.length), 0.0f);

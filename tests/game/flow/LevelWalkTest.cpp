@@ -34,19 +34,10 @@ public:
     }
 };
 
-struct LevelWalk : gametest::LevelFixture {};
-
-TEST_F(LevelWalk, TheHeroRunsFromTheStartZoneThroughEveryArenaOntoTheEndPlatform) {
-    for (int playerLevel : {1, 2, 3}) {
-        SCOPED_TRACE(playerLevel);
-        content::GameSettings settings;
-        settings.flow.isDebugMode = true;
-        settings.flow.isStartGame = true;
-        engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, playerLevel);
-        engine::Prefs::SetInt("firstLevel", 1);
-        engine::Prefs::SetInt(Constants::KEY_PLAYER_XP, 0);
-        content::BuildGameScene(harness.scene(), settings);
-        GameManager::Instance()->mobTemplatesMelee.clear();  // a walk across the arenas, without fighting
+struct LevelWalk : gametest::LevelFixture {
+    // The walking stand-in hero, without a fight in the level.
+    void UseWalker() {
+        GameManager::Instance()->mobTemplatesMelee.clear();
         GameManager::Instance()->mobTemplatesRange.clear();
         GameManager::Instance()->mobTemplatesZone.clear();
         GameManager::Instance()->playerTemplate = engine::Template("Hero", [](GameObject& root) {
@@ -59,6 +50,20 @@ TEST_F(LevelWalk, TheHeroRunsFromTheStartZoneThroughEveryArenaOntoTheEndPlatform
             root.AddComponent<engine::NavigationAgent>();
             root.AddComponent<Walker>();
         });
+    }
+};
+
+TEST_F(LevelWalk, TheHeroRunsFromTheStartZoneThroughEveryArenaOntoTheEndPlatform) {
+    for (int playerLevel : {1, 2, 3}) {
+        SCOPED_TRACE(playerLevel);
+        content::GameSettings settings;
+        settings.flow.isDebugMode = true;
+        settings.flow.isStartGame = true;
+        engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, playerLevel);
+        engine::Prefs::SetInt("firstLevel", 1);
+        engine::Prefs::SetInt(Constants::KEY_PLAYER_XP, 0);
+        content::BuildGameScene(harness.scene(), settings);
+        UseWalker();
         harness.Step(1);
         LevelManager& level = *LevelManager::Instance();
         GameObject& hero = Hero();
@@ -80,5 +85,40 @@ TEST_F(LevelWalk, TheHeroRunsFromTheStartZoneThroughEveryArenaOntoTheEndPlatform
         harness.scene().DestroyNonPersistent();
     }
 }
+
+// Levels differ by their shape (circle at odd player levels, hexagon at even ones) and by the random sizes, tilts
+// and exits of their pieces; whatever the draw, the start zone leads into the first arena. (A hexagon's entry
+// corner once met the start floor in a single point, which the hero's surface crossed in about one level in 70.)
+class StartZoneWalk : public LevelWalk, public testing::WithParamInterface<int> {};
+
+TEST_P(StartZoneWalk, EveryStartZoneLeadsIntoItsFirstArena) {
+    const int playerLevel = GetParam();
+    for (uint64_t seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        content::GameSettings settings;
+        settings.flow.isDebugMode = true;
+        settings.flow.isStartGame = true;
+        engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, playerLevel);
+        engine::Prefs::SetInt("firstLevel", 1);
+        engine::Random::InitState(seed);
+        content::BuildGameScene(harness.scene(), settings);
+        UseWalker();
+        harness.Step(1);
+        const Walker& walker = *Hero().GetComponent<Walker>();
+
+        // The first arena's band is crossed once its exit detector is the goal; ten seconds is ample.
+        auto inside = [&] { return walker.reached.size() >= 3; };
+        for (int frame = 0; frame < 50 * 10 && !inside(); ++frame) harness.Step(1);
+        const Vector3 at = Hero().transform().position();
+        EXPECT_TRUE(inside()) << "stopped at (" << at.x << ", " << at.y << ", " << at.z << ") short of the "
+                              << walker.reached.back();
+        harness.scene().DestroyNonPersistent();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerLevels, StartZoneWalk, testing::Values(2, 3, 4, 6, 8, 10),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "AtPlayerLevel" + std::to_string(info.param);
+                         });
 
 }  // namespace
