@@ -25,6 +25,7 @@
 #include "game/ui/UIManager.h"
 #include "utility/extensions/TransformDeepChildExtension.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -34,30 +35,40 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// The top-most active objects carrying `tag` (a tagged child of a tagged object is part of the same thing).
-std::vector<GameObject*> Tagged(std::string_view tag) {
-    std::vector<GameObject*> found;
-    if (!engine::Scene::HasCurrent()) return found;
-    for (const std::unique_ptr<GameObject>& object : engine::Scene::Current().objects()) {
-        if (!object->activeInHierarchy() || !object->CompareTag(tag)) continue;
-        bool nested = false;
-        for (const engine::Transform* up = object->transform().parent(); up && !nested; up = up->parent())
-            nested = up->gameObject().CompareTag(tag);
-        if (!nested) found.push_back(object.get());
-    }
-    return found;
+// Whether `object` carries `tag` and no ancestor of it does (a tagged child of a tagged object is part of the same
+// thing).
+bool TopTagged(const GameObject& object, std::string_view tag) {
+    if (!object.CompareTag(tag)) return false;
+    for (const engine::Transform* up = object.transform().parent(); up; up = up->parent())
+        if (up->gameObject().CompareTag(tag)) return false;
+    return true;
 }
 
-// Every enabled component of type T on an active object, in creation order.
 template <class T>
-std::vector<T*> ActiveComponents() {
-    std::vector<T*> found;
-    if (!engine::Scene::HasCurrent()) return found;
-    for (const std::unique_ptr<GameObject>& object : engine::Scene::Current().objects()) {
-        if (!object->activeInHierarchy()) continue;
-        if (T* component = object->GetComponent<T>(); component && component->enabled()) found.push_back(component);
-    }
-    return found;
+void Collect(const GameObject& object, std::vector<engine::Ref<T>>& found) {
+    if (T* component = object.GetComponent<T>()) found.emplace_back(component);
+}
+
+template <class T>
+void Prune(std::vector<engine::Ref<T>>& refs) {
+    std::erase_if(refs, [](const engine::Ref<T>& ref) { return !ref; });
+}
+
+// Those of `all` that are alive, enabled and on an active object now.
+template <class T>
+std::vector<T*> Active(const std::vector<engine::Ref<T>>& all) {
+    std::vector<T*> active;
+    for (const engine::Ref<T>& ref : all)
+        if (T* component = ref.get(); component && component->enabled() && component->gameObject().activeInHierarchy())
+            active.push_back(component);
+    return active;
+}
+
+std::vector<GameObject*> Active(const std::vector<engine::Ref<GameObject>>& all) {
+    std::vector<GameObject*> active;
+    for (const engine::Ref<GameObject>& ref : all)
+        if (GameObject* object = ref.get(); object && object->activeInHierarchy()) active.push_back(object);
+    return active;
 }
 
 // The scene's manager of type T, found by looking rather than through Instance(), which logs an error while the
@@ -108,10 +119,55 @@ bool Closed(const Crate& crate) {
 
 }  // namespace
 
+const SceneView::Found& SceneView::Scan() const {
+    if (!engine::Scene::HasCurrent()) {
+        m_found = Found{};
+        return m_found;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects = engine::Scene::Current().objects();
+    // Objects join the end of the scene's list and leave without reordering it: those after the newest object
+    // already read, if one of the last few read is still there, are all that is new.
+    size_t from = 0;
+    const uint64_t token = SceneToken();
+    if (m_found.token == token) {
+        size_t i = objects.size();
+        while (i > 0 &&
+               std::find(m_found.newest.begin(), m_found.newest.end(), objects[i - 1]->id()) == m_found.newest.end())
+            --i;
+        from = i;
+    }
+    if (from == 0) {
+        m_found = Found{};
+        m_found.token = token;
+    } else if (from == objects.size()) {
+        return m_found;
+    } else {
+        Prune(m_found.heroes);
+        Prune(m_found.mobs);
+        Prune(m_found.crates);
+        Prune(m_found.detectors);
+        Prune(m_found.sticks);
+        Prune(m_found.strips);
+    }
+    for (size_t i = from; i < objects.size(); ++i) {
+        const GameObject& object = *objects[i];
+        if (TopTagged(object, "Player")) m_found.heroes.emplace_back(objects[i].get());
+        if (TopTagged(object, "Mob")) m_found.mobs.emplace_back(objects[i].get());
+        Collect(object, m_found.crates);
+        Collect(object, m_found.detectors);
+        Collect(object, m_found.sticks);
+        Collect(object, m_found.strips);
+    }
+    m_found.newest.clear();
+    for (size_t i = objects.size(); i > 0 && m_found.newest.size() < Found::kAnchors; --i)
+        m_found.newest.push_back(objects[i - 1]->id());
+    return m_found;
+}
+
 GameObject* SceneView::Hero() const {
     if (const GameManager* game = Manager<GameManager>(); game && game->player && game->player->activeInHierarchy())
         return game->player.get();
-    const std::vector<GameObject*> heroes = Tagged("Player");
+    const std::vector<GameObject*> heroes = Active(Scan().heroes);
     return heroes.empty() ? nullptr : heroes.front();
 }
 
@@ -129,7 +185,7 @@ const engine::Camera* SceneView::ViewCamera() const {
 }
 
 engine::VirtualJoystick* SceneView::Joystick() const {
-    const std::vector<engine::VirtualJoystick*> sticks = ActiveComponents<engine::VirtualJoystick>();
+    const std::vector<engine::VirtualJoystick*> sticks = Active(Scan().sticks);
     return sticks.empty() ? nullptr : sticks.front();
 }
 
@@ -146,10 +202,10 @@ std::optional<Goal> SceneView::NextGoal() const {
     };
     // A crate in sight comes first, as a player takes the reward before going on; then the detector the arrow
     // marks (its volume switched on).
-    for (Crate* crate : ActiveComponents<Crate>())
+    for (Crate* crate : Active(Scan().crates))
         if (Closed(*crate)) consider(Goal::Kind::Crate, crate->transform().position());
     if (best) return best;
-    for (ZoneDetector* detector : ActiveComponents<ZoneDetector>()) {
+    for (ZoneDetector* detector : Active(Scan().detectors)) {
         const engine::Ref<engine::Collider> volume = detector->mainCollider();
         if (volume && volume->enabled()) consider(Goal::Kind::Detector, detector->transform().position());
     }
@@ -158,7 +214,7 @@ std::optional<Goal> SceneView::NextGoal() const {
 
 std::vector<Vector3> SceneView::Mobs() const {
     std::vector<Vector3> positions;
-    for (GameObject* mob : Tagged("Mob")) positions.push_back(mob->transform().position());
+    for (GameObject* mob : Active(Scan().mobs)) positions.push_back(mob->transform().position());
     return positions;
 }
 
@@ -181,7 +237,7 @@ std::optional<engine::Key> SceneView::KeyToPress() const {
     const GameObject* hero = Hero();
     const PlayerMovement* movement = hero ? hero->GetComponent<PlayerMovement>() : nullptr;
     if (!movement || !movement->controlsAreFreezed) return std::nullopt;
-    for (const Crate* crate : ActiveComponents<Crate>())
+    for (const Crate* crate : Active(Scan().crates))
         if (crate->isOpen) return engine::Key::C;
     return std::nullopt;
 }
@@ -202,7 +258,8 @@ std::optional<float> SceneView::HeroLife() const {
 }
 
 std::optional<LabView> SceneView::Lab() const {
-    const ClothSelectionHandler* strip = Manager<ClothSelectionHandler>();
+    const std::vector<ClothSelectionHandler*> strips = Active(Scan().strips);
+    const ClothSelectionHandler* strip = strips.empty() ? nullptr : strips.front();
     if (!strip || !strip->canHandler()) return std::nullopt;
     const ClothSelectionHandler::ClothType slot = strip->currentClothType();
     const engine::Transform* row = strip->Row(slot);
@@ -275,7 +332,7 @@ void SceneView::Observe() {
                 for (const engine::Ref<GameObject>& mob : arena->mobs)
                     if (mob) m_mobsAlive.insert(mob);
     m_mobsSeen.insert(m_mobsAlive.begin(), m_mobsAlive.end());
-    for (Crate* crate : ActiveComponents<Crate>())
+    for (Crate* crate : Active(Scan().crates))
         if (crate->isOpen) m_cratesOpened.insert(engine::Ref<Crate>(crate));
     if (const std::optional<float> life = HeroLife(); life && *life > 0.0f) m_bHadLife = true;
     // Upgrades are bought in the lab: a card already unlocked that gains a level (a reward only unlocks a card).

@@ -13,8 +13,11 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
+class ClothSelectionHandler;
 class Crate;
+class ZoneDetector;
 
 namespace app::autopilot {
 
@@ -37,10 +40,28 @@ public:
     void Observe() override;
 
 private:
+    // What the walks over the scene found so far. Walking every object of a level for each question took half of a
+    // headless run's time; now each object is read once, when it is new, and each use checks again that a thing
+    // is alive, active and enabled. (A component added to an object already read would be missed: the game adds
+    // none of these kinds after building an object.)
+    struct Found {
+        static constexpr size_t kAnchors = 16;
+        uint64_t token = 0;                    // SceneToken() of the walks: a new scene is read from the start
+        std::vector<engine::ObjectId> newest;  // the last objects read, newest first
+        std::vector<engine::Ref<engine::GameObject>> heroes;  // the top-most objects tagged "Player"
+        std::vector<engine::Ref<engine::GameObject>> mobs;    // and "Mob"
+        std::vector<engine::Ref<Crate>> crates;
+        std::vector<engine::Ref<ZoneDetector>> detectors;
+        std::vector<engine::Ref<engine::VirtualJoystick>> sticks;
+        std::vector<engine::Ref<ClothSelectionHandler>> strips;
+    };
+    const Found& Scan() const;
+
     engine::GameObject* Hero() const;
     /// Card levels as saved now, by theme value (0 for EMPTY).
     static std::array<int, 11> CardLevels();
 
+    mutable Found m_found;
     std::set<engine::Ref<engine::GameObject>> m_mobsSeen;   // this run
     std::set<engine::Ref<engine::GameObject>> m_mobsAlive;  // as of the last Observe
     std::set<engine::Ref<Crate>> m_cratesOpened;
