@@ -7,6 +7,7 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/arena/Arena.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/arena/Base.h"
 #include "game/arena/BoxSpawner.h"
 #include "game/arena/Bridge.h"
@@ -69,6 +70,7 @@ void BuildWalls(engine::Transform& floor, const Outline& outline, const std::vec
                 GameObject& wall = Piece(floor, "Wall_" + std::to_string(piece++),
                                          (p0 + p1) * 0.5f + Vector3(0.0f, floorTop + def.wallHeight * 0.5f, 0.0f), yaw);
                 wall.tag = "Wall";
+                wall.layer = arena::kLevelLayer;
                 SolidBox(wall, Vector3(length, def.wallHeight, def.wallThickness), Looks().wall);
                 GameObject& cap = Piece(wall.transform(), "Cap", Vector3(0.0f, def.wallHeight * 0.5f, 0.0f), 0.0f);
                 Draw(cap, engine::MakeBox(Vector3(length, 0.08f, def.wallThickness * 1.3f)), Looks().wallCap);

@@ -6,6 +6,7 @@
 #include "engine/core/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/arena/ArrowZone.h"
 #include "game/arena/Bridge.h"
 #include "game/arena/Crate.h"
@@ -73,6 +74,7 @@ void Draw(GameObject& object, engine::MeshPtr mesh, engine::MaterialPtr material
 
 engine::MeshCollider& SolidMesh(GameObject& object, engine::MeshPtr mesh, engine::MaterialPtr material) {
     Draw(object, mesh, std::move(material));
+    object.layer = arena::kLevelLayer;  // every solid mesh of the level is a floor or a deck
     auto& collider = object.AddComponent<engine::MeshCollider>();
     collider.mesh = std::move(mesh);
     return collider;

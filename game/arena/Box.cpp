@@ -4,16 +4,24 @@
 #include "engine/core/Scene.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/physics/Collision.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/arena/CoinSpawner.h"
 #include "game/audio/GameSounds.h"
 #include "game/combat/DamageCollider.h"
 
 void Box::Start() {
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) m_mainRGB = *body;
+    if (m_mainRGB && m_mainRGB->isKinematic) {
+        m_iFreeLayer = gameObject().layer;
+        gameObject().layer = arena::kRestingBoxLayer;
+        arena::IgnoreRestingBoxPairs();
+    }
 }
 
 void Box::OnCollisionEnter(engine::Collision& collision) {
-    if (collision.collider().CompareTag("Player") && m_mainRGB) m_mainRGB->isKinematic = false;
+    if (!collision.collider().CompareTag("Player") || !m_mainRGB) return;
+    m_mainRGB->isKinematic = false;
+    gameObject().layer = m_iFreeLayer;  // a free box lands on the floor and knocks into the others
 }
 
 void Box::BoxDestroy() {

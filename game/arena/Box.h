@@ -34,6 +34,8 @@ public:
 
 private:
     engine::Ref<engine::Rigidbody> m_mainRGB;
+    // Its object's layer before it rested in arena::kRestingBoxLayer, and again once freed.
+    int m_iFreeLayer = 0;
     // Two blows in one frame would otherwise break it twice, bursting its coins twice.
     bool m_broken = false;
 };
