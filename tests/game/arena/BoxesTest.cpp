@@ -1,10 +1,13 @@
 // Boxes and coins: which coin spawners of a group stay live, a box broken by a hero attack, the box spawner
-// going with its last box, and a coin's pull across the hero leaving and coming back.
+// going with its last box, a resting box freed by the hero, and a coin's pull across the hero leaving and coming
+// back.
 #include "tests/game/arena/ArenaFixture.h"
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/arena/ArenaLayers.h"
 #include "game/arena/Box.h"
 #include "game/arena/BoxSpawner.h"
 #include "game/arena/Boxes.h"
@@ -123,6 +126,38 @@ TEST_F(BoxesAndCoins, AHeroAttackBreaksABoxAndItsCoinsFlyToTheHeroAndReachTheBal
     EXPECT_EQ(CoinsInScene(), 0);
     EXPECT_EQ(StoredBalance(), 13);
     EXPECT_EQ(DataPlayerManager::Instance()->GetCoinsLevel(), 3);
+}
+
+// Counts the collisions its object reports with objects named `with`.
+struct Touches : engine::Component {
+    std::string with;
+    int count = 0;
+    void OnCollisionEnter(engine::Collision& collision) override { count += collision.gameObject().name == with; }
+};
+
+TEST_F(BoxesAndCoins, ARestingBoxMeetsNoFloorUntilTheHeroFreesItThenItLandsOnTheFloor) {
+    GameObject& floor = harness.scene().CreateObject("Floor");
+    floor.layer = arena::kLevelLayer;
+    floor.transform().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+    floor.AddComponent<engine::BoxCollider>().size = Vector3(40.0f, 1.0f, 40.0f);
+    Boxes& group = Group(3, Vector3(0.0f, 0.0f, 4.0f));
+    std::vector<Touches*> touches;
+    for (const engine::Ref<Box>& box : group.listBoxes) {
+        touches.push_back(&box->gameObject().AddComponent<Touches>());
+        touches.back()->with = "Floor";
+    }
+    harness.Step(10);
+    for (Touches* t : touches) EXPECT_EQ(t->count, 0) << "a resting box stands on the floor without meeting it";
+
+    Box& freed = *group.listBoxes[0];
+    Hero(freed.transform().position() - Vector3(0.0f, 0.3f, 0.0f));
+    harness.Step(2);
+    EXPECT_FALSE(freed.gameObject().GetComponent<engine::Rigidbody>()->isKinematic) << "the hero's touch frees it";
+    EXPECT_EQ(freed.gameObject().layer, 0);
+    harness.Step(100);  // 2 s: pushed out of the hero and fallen
+    EXPECT_GT(touches[0]->count, 0) << "the freed box met the floor";
+    EXPECT_GT(freed.transform().position().y, 0.0f) << "and rests on it";
+    EXPECT_EQ(touches[1]->count, 0);
 }
 
 TEST_F(BoxesAndCoins, ACoinLeftBehindWaitsWhereItIsAndResumesWithThePullItHadReached) {
