@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 #include "game/flow/Constants.h"
 
@@ -78,10 +79,16 @@ bool Autopilot::BeforeFrame() {
         if (m_lastLife && *life < *m_lastLife) m_run.damageTaken += *m_lastLife - *life;  // refills are no damage
         m_lastLife = life;
     }
-    // Coins only go down when the player pays (card upgrades).
-    const int coins = engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0);
-    if (coins < m_coinsSeen) m_run.coinsSpent += m_coinsSeen - coins;
-    m_coinsSeen = coins;
+    // Coins only go down when the player pays (card upgrades). The store is read again only after a write to it:
+    // a read on every frame was a twentieth of a headless run's time.
+    const engine::KeyValueStore* store = engine::Prefs::installed();
+    if (store && (store != m_coinStore || store->changes() != m_coinStoreChanges)) {
+        m_coinStore = store;
+        m_coinStoreChanges = store->changes();
+        const int coins = engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0);
+        if (coins < m_coinsSeen) m_run.coinsSpent += m_coinsSeen - coins;
+        m_coinsSeen = coins;
+    }
     if (state == RunState::Won || state == RunState::Lost) {
         EndRun(state == RunState::Won ? RunResult::Win : RunResult::Lose);
         return true;
@@ -124,6 +131,7 @@ void Autopilot::BeginRun() {
     m_run.playerLevel = engine::Prefs::GetInt(Constants::KEY_PLAYER_LEVEL, 1);
     m_coinsBefore = engine::Prefs::GetInt(Constants::KEY_PLAYER_COINS, 0);
     m_coinsSeen = m_coinsBefore;
+    m_coinStore = nullptr;  // read again at the first frame
     m_runFrames = 0;
     m_runSeconds = 0.0;
     m_waitSeconds = 0.0;

@@ -28,6 +28,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class KeyValueStore;
+}
+
 namespace app::autopilot {
 
 struct AutopilotSettings {
@@ -117,6 +121,8 @@ private:
     uint64_t m_endToken = 0;     // the scene the run ended in
     int m_coinsBefore = 0;
     int m_coinsSeen = 0;
+    const engine::KeyValueStore* m_coinStore = nullptr;  // the store m_coinsSeen was read from
+    uint64_t m_coinStoreChanges = 0;                     // and its changes() then
     std::optional<float> m_lastLife;
 };
 

@@ -382,6 +382,7 @@ bool KeyValueStore::BeginWrites() {
 }
 
 void KeyValueStore::Write(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+    ++m_changes;
     if (BeginWrites()) {
         int rc = sqlite3_step(statement);
         if (rc != SQLITE_DONE) {

@@ -4,6 +4,7 @@
 // become durable at Save() or when the store is destroyed. A damaged file is moved aside, never overwritten.
 // One store per file and one thread at a time.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -59,6 +60,10 @@ public:
     /// SQLite rolled a write back since the last Save (a full disk): the writes before it are lost, not saved.
     bool Save();
 
+    /// Counts the calls that may have changed a value (writes and deletions, failed ones too), so that a reader
+    /// polling a key can tell that nothing changed without reading it.
+    uint64_t changes() const { return m_changes; }
+
     /// The file behind the store; empty for an in-memory store.
     const std::filesystem::path& file() const { return m_file; }
 
@@ -71,6 +76,7 @@ private:
 
     sqlite3* m_db = nullptr;
     std::filesystem::path m_file;
+    uint64_t m_changes = 0;
     bool m_inTransaction = false;  // a write since the last Save holds a transaction open
     bool m_writesLost = false;     // a write since the last Save was rolled back, and the writes before it
     std::string m_prepareError;    // empty once every statement is prepared

@@ -89,6 +89,21 @@ TEST(KeyValueStore, DeleteKeyRemovesOneAndDeleteAllRemovesEvery) {
     EXPECT_EQ(store->GetInt("a"), 3);
 }
 
+TEST(KeyValueStore, ChangesCountEveryWriteAndDeletionAndNoRead) {
+    auto store = KeyValueStore::OpenInMemory();
+    const uint64_t start = store->changes();
+    store->SetInt("a", 1);
+    store->SetString("b", "two");
+    store->SetInt("a", 1);  // the same value again still counts: the reader cannot tell without reading
+    (void)store->GetInt("a");
+    (void)store->GetString("b");
+    (void)store->HasKey("a");
+    EXPECT_EQ(store->changes() - start, 3u);
+    store->DeleteKey("a");
+    store->DeleteAll();
+    EXPECT_EQ(store->changes() - start, 5u);
+}
+
 using KeyValueStoreFile = StorageFolder;
 
 TEST_F(KeyValueStoreFile, KeysOfAnyTextRoundTripUnchangedAndStayDistinct) {

@@ -106,7 +106,9 @@ TEST_P(FastShots, AProjectileAtTheTopSpeedStillMeetsAThinThingBetweenTwoSteps) {
     harness.Step(30);
     EXPECT_EQ(Count<Projectile>(), 0u) << "stopped by the " << GetParam().tag;
     EXPECT_EQ(behind.GetComponent<MobData>()->life, 1000.0f) << "nothing behind it is hurt";
-    if (MobData* data = target.GetComponent<MobData>()) EXPECT_EQ(data->life, 900.0f);
+    if (MobData* data = target.GetComponent<MobData>()) {
+        EXPECT_EQ(data->life, 900.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projectile, FastShots,

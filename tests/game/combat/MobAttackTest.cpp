@@ -86,7 +86,9 @@ TEST_F(MobAttacks, ZoneFixMobHurtsAHeroStandingStillFromTwoSecondsToFourWhereItS
         lossAt.emplace_back(t, Lost());
     }
     for (const auto& [t, lost] : lossAt)
-        if (t < 1.95f) EXPECT_EQ(lost, 0.0f) << "disarmed at " << t << " s";
+        if (t < 1.95f) {
+            EXPECT_EQ(lost, 0.0f) << "disarmed at " << t << " s";
+        }
     EXPECT_EQ(Lost(), 10.0f) << "hurt once when armed, though the hero was inside already";
     EXPECT_NEAR(zoneGoneAt, 4.0f, 0.1f) << "its own clock: three seconds from the mark, at frame granularity";
 }
