@@ -77,6 +77,7 @@ engine::MeshCollider& SolidMesh(GameObject& object, engine::MeshPtr mesh, engine
     object.layer = arena::kLevelLayer;  // every solid mesh of the level is a floor or a deck
     auto& collider = object.AddComponent<engine::MeshCollider>();
     collider.mesh = std::move(mesh);
+    collider.convex = true;  // slabs and prisms, all of them
     return collider;
 }
 

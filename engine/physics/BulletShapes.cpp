@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace {
 
 // Below this a shape is too thin for Bullet's margins; it is kept at this size rather than dropped.
 constexpr float kMinimumExtent = 1e-3f;
+
+// The margin of a convex mesh collider, outside its surface, world units.
+constexpr float kHullMargin = 0.005f;
 
 float MaxOf(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
@@ -41,6 +45,7 @@ ShapeKey KeyOf(const Collider& collider, const Transform& transform) {
             key.mesh = mesh.get();
             key.meshIndices = mesh ? mesh->indices.size() : 0;
             key.meshFrame = ShapeFrame(transform);
+            key.settings.x = static_cast<const MeshCollider&>(collider).convex ? 1.0f : 0.0f;
             return key;
         }
     }
@@ -104,9 +109,20 @@ BulletShape BuildShape(const Collider& collider, const ShapeKey& key) {
         case ColliderShape::Mesh: {
             const MeshPtr& mesh = static_cast<const MeshCollider&>(collider).mesh;
             if (!mesh || mesh->indices.size() < 3) break;
-            auto triangles = std::make_unique<btTriangleMesh>(true, false);
             const auto& v = mesh->vertices;
             const auto& index = mesh->indices;
+            if (key.settings.x != 0.0f) {
+                auto hull = std::make_unique<btConvexHullShape>();
+                for (size_t i : index)
+                    if (i < v.size()) hull->addPoint(ToBullet(key.meshFrame * v[i]), false);
+                hull->recalcLocalAabb();
+                hull->optimizeConvexHull();
+                // Bullet's margin lies outside a hull: the default would lift whatever rests on it by 4 cm.
+                hull->setMargin(kHullMargin);
+                built.shape = std::move(hull);
+                break;
+            }
+            auto triangles = std::make_unique<btTriangleMesh>(true, false);
             for (size_t i = 0; i + 2 < index.size(); i += 3) {
                 if (index[i] >= v.size() || index[i + 1] >= v.size() || index[i + 2] >= v.size()) continue;
                 triangles->addTriangle(ToBullet(key.meshFrame * v[index[i]]), ToBullet(key.meshFrame * v[index[i + 1]]),

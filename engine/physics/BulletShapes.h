@@ -23,7 +23,7 @@ struct ShapeKey {
     ColliderShape shape = ColliderShape::Box;
     bool isTrigger = false;
     Vector3 scale{1.0f};     // world scale of a box, sphere or capsule
-    Vector4 settings{0.0f};  // box size; sphere radius; capsule radius, height, direction
+    Vector4 settings{0.0f};  // box size; sphere radius; capsule radius, height, direction; mesh: 1 if convex
     const Mesh* mesh = nullptr;
     size_t meshIndices = 0;
     glm::mat3 meshFrame{1.0f};  // a mesh's vertices to its pose's axes (see ShapeFrame)

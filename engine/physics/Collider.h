@@ -97,6 +97,10 @@ private:
 class MeshCollider : public Collider {
 public:
     MeshPtr mesh;
+    /// Collide as the convex hull of the mesh's points rather than as its triangles: exact for a convex mesh (a
+    /// box, a prism), and far cheaper for the bodies resting on it, which otherwise meet every triangle whose
+    /// bounds they overlap (on a disc-shaped floor, every slice reaching its centre).
+    bool convex = false;
     ColliderShape shape() const override { return ColliderShape::Mesh; }
 
 protected:

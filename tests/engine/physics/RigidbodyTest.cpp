@@ -113,6 +113,33 @@ TEST_F(PhysicsTest, ImpulseThrowsABodyThatFallsAndRestsOnAMeshFloor) {
     EXPECT_EQ(log.what(), (Strings{"CollisionEnter Floor", "CollisionExit Floor", "CollisionEnter Floor"}));
 }
 
+// A slab collides the same as its triangles or as their convex hull: bodies dropped on it, one on the middle
+// (where a prism's top triangles all meet) and one near an edge, come to rest on its top.
+TEST_F(PhysicsTest, ABodyRestsOnAConvexMeshFloorAsOnItsTriangles) {
+    for (bool convex : {false, true}) {
+        SCOPED_TRACE(convex ? "convex" : "triangles");
+        GameObject& floor = Make("Floor", Vector3(0.0f, -0.5f, 0.0f));
+        auto& mesh = floor.AddComponent<MeshCollider>();
+        mesh.mesh = MakePrism(6.0f, 1.0f, 32);
+        mesh.convex = convex;
+        std::vector<GameObject*> crates;
+        for (float x : {0.0f, 5.0f}) {
+            GameObject& crate = Make("Crate", Vector3(x, 1.0f, 0.0f));
+            AddBox(crate, Vector3(0.5f));
+            AddBody(crate, false);
+            crates.push_back(&crate);
+        }
+        Step(100);
+        for (GameObject* crate : crates) {
+            EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.02f);
+            EXPECT_LT(glm::length(crate->GetComponent<Rigidbody>()->velocity()), 0.05f);
+        }
+        for (GameObject* object : crates) Destroy(*object);
+        Destroy(floor);
+        Step(1);
+    }
+}
+
 // The game's breakable box: kinematic until the player touches it, then free to be pushed.
 class PushableWhenTouchedByPlayer : public Component {
 public:
