@@ -74,6 +74,14 @@ public:
     virtual engine::VirtualJoystick* Joystick() const = 0;
     /// The next place the run leads to: a crate to open, else the active detector; nullopt when none is shown.
     virtual std::optional<Goal> NextGoal() const = 0;
+    /// The corners of the way the hero can run from `from` to `to` (round walls, through open gates), as a
+    /// player sees it on the screen: the first where `from` is, the last at `to` or as near it as the way goes.
+    /// Empty when the view cannot tell (the pilot then runs straight at `to`).
+    virtual std::vector<engine::Vector3> WayTo(const engine::Vector3& from, const engine::Vector3& to) const {
+        (void)from;
+        (void)to;
+        return {};
+    }
     /// World positions of the mobs alive.
     virtual std::vector<engine::Vector3> Mobs() const = 0;
     /// Centre (pixels from the bottom-left) of a button the player must press to go on, if one is shown.

@@ -46,6 +46,8 @@ void Pilot::Reset() {
     m_lastTap = -1e9f;
     m_lastKey = -1e9f;
     m_goal.reset();
+    m_way.clear();
+    m_wayGoal.reset();
     m_detourUntil = -1.0f;
     m_detours = 0;
     m_labRow = -1;
@@ -236,7 +238,21 @@ float Pilot::DetourSeconds(int detour) const {
 
 void Pilot::WalkTo(const GameView& view, Hands& hands, engine::VirtualJoystick& stick, const Vector3& hero,
                    const Vector3& goal, float now) {
-    const float distance = GroundDistance(hero, goal);
+    // The way round walls and through the open gates, as the player sees it, followed corner by corner; it is
+    // looked at again every wayRefreshSeconds (the goal may be a mob on the move). Without one the hero runs
+    // straight at the goal.
+    if (!m_wayGoal || GroundDistance(*m_wayGoal, goal) > m_settings.progressStep ||
+        now - m_wayTime >= m_settings.wayRefreshSeconds) {
+        m_way = view.WayTo(hero, goal);
+        if (!m_way.empty()) m_way.erase(m_way.begin());  // where the hero stands
+        m_wayGoal = goal;
+        m_wayTime = now;
+    }
+    while (m_way.size() > 1 && GroundDistance(hero, m_way.front()) < m_settings.cornerReach) m_way.erase(m_way.begin());
+    const Vector3 aim = m_way.empty() ? goal : m_way.front();
+    // Progress is counted along the way: round a wall the goal itself gets farther before it gets nearer.
+    float distance = GroundDistance(hero, aim);
+    for (size_t i = 0; i + 1 < m_way.size(); ++i) distance += GroundDistance(m_way[i], m_way[i + 1]);
     // A new goal (or a chased mob that moved away) starts the progress count again.
     if (!m_goal || GroundDistance(*m_goal, goal) > m_settings.progressStep) {
         m_goal = goal;
@@ -248,7 +264,7 @@ void Pilot::WalkTo(const GameView& view, Hands& hands, engine::VirtualJoystick& 
         m_bestDistance = distance;
         m_bestTime = now;
     }
-    Vector2 direction = ScreenDirection(view.ViewCamera(), hero, goal);
+    Vector2 direction = ScreenDirection(view.ViewCamera(), hero, aim);
     if (now < m_detourUntil) {
         direction = Rotated(direction, DetourAngle(m_detours));
         m_lastAction = PilotAction::Detour;

@@ -5,8 +5,9 @@
 // the strip to settle and the hero to wear it, and confirms. In a run it presses the button (or the key) that lets
 // the run go on, fights the mobs that are out (runs up to the nearest, then stands and taps to add attacks; the
 // hero targets and strikes by itself), and otherwise runs to the next goal the view shows. When running gets it no
-// nearer for a while (a wall, a gate post), it tries sideways for a moment, one side then the other. Once the run
-// is over it presses the result panel's button.
+// nearer for a while (a wall, a gate post), it tries sideways for a moment, one side then the other. It runs along
+// the way the view shows (round walls, across bridges), where the view knows one. Once the run is over it presses
+// the result panel's button.
 //
 //   Pilot pilot;
 //   pilot.Think(view, hands, Time::unscaledTime);  // before every frame; the hands make the frame's events
@@ -34,6 +35,10 @@ struct PilotSettings {
     float progressStep = 0.5f;
     /// Seconds spent going sideways on the first two detours towards a goal; later ones last longer.
     float detourSeconds = 0.6f;
+    /// Seconds between two looks at the way to the goal.
+    float wayRefreshSeconds = 0.5f;
+    /// Nearer than this to a corner of the way, world units, the hero runs on to the next corner.
+    float cornerReach = 0.6f;
     /// Seconds between presses of a key the view asks for.
     float keyInterval = 1.0f;
     /// Seeds the lab's choices: the same seed picks the same outfits.
@@ -86,6 +91,9 @@ private:
     float m_lastKey = -1e9f;
     // Progress towards the goal being walked to.
     std::optional<engine::Vector3> m_goal;
+    std::vector<engine::Vector3> m_way;        // the corners still ahead, the next first
+    std::optional<engine::Vector3> m_wayGoal;  // what m_way leads to
+    float m_wayTime = 0.0f;
     float m_bestDistance = 0.0f;
     float m_bestTime = 0.0f;
     float m_detourUntil = -1.0f;

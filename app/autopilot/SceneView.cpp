@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -216,6 +217,14 @@ std::vector<Vector3> SceneView::Mobs() const {
     std::vector<Vector3> positions;
     for (GameObject* mob : Active(Scan().mobs)) positions.push_back(mob->transform().position());
     return positions;
+}
+
+std::vector<Vector3> SceneView::WayTo(const Vector3& from, const Vector3& to) const {
+    const std::vector<engine::NavigationSurface*> surfaces =
+        engine::NavigationSurface::ActiveSurfaces(engine::NavigationAgentType::Hero);
+    if (surfaces.empty()) return {};
+    // Goals stand up to two units above the floor (a detector's middle, a mob's), and a little off it.
+    return surfaces.front()->FindPath(from, to, Vector3(2.0f, 3.0f, 2.0f));
 }
 
 std::optional<engine::Vector2> SceneView::ButtonToPress() const {

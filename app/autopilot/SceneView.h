@@ -28,6 +28,8 @@ public:
     engine::VirtualJoystick* Joystick() const override;
     std::optional<Goal> NextGoal() const override;
     std::vector<engine::Vector3> Mobs() const override;
+    /// Along the hero's navigation surface.
+    std::vector<engine::Vector3> WayTo(const engine::Vector3& from, const engine::Vector3& to) const override;
     std::optional<engine::Vector2> ButtonToPress() const override;
     std::optional<engine::Key> KeyToPress() const override;
     RunState State() const override;

@@ -127,6 +127,38 @@ std::optional<NavigationPoint> NavigationSurface::SamplePosition(const Vector3& 
     return NavigationPoint{m_impl->OnFloor(nearest), ref};
 }
 
+std::vector<Vector3> NavigationSurface::FindPath(const Vector3& from, const Vector3& to, const Vector3& extents) const {
+    std::vector<Vector3> corners;
+    const std::optional<NavigationPoint> start = SamplePosition(from, extents);
+    const std::optional<NavigationPoint> end = SamplePosition(to, extents);
+    if (!start || !end) return corners;
+    const navigation::TiledNavMesh& mesh = m_impl->mesh;
+    const dtNavMeshQuery& query = mesh.query();
+    const float a[3] = {start->position.x, start->position.y, start->position.z};
+    const float b[3] = {end->position.x, end->position.y, end->position.z};
+    // A level's way crosses a few hundred polygons at most; a longer one is cut, and followed as far as it goes.
+    constexpr int kMaxPolygons = 512;
+    constexpr int kMaxCorners = 64;
+    dtPolyRef polygons[kMaxPolygons];
+    int polygonCount = 0;
+    if (dtStatusFailed(query.findPath(start->polygon, end->polygon, a, b, &mesh.filter(), polygons, &polygonCount,
+                                      kMaxPolygons)) ||
+        polygonCount == 0)
+        return corners;
+    // Unreachable: the way ends on the last polygon found, at its point nearest the goal.
+    float last[3] = {b[0], b[1], b[2]};
+    if (polygons[polygonCount - 1] != end->polygon)
+        query.closestPointOnPoly(polygons[polygonCount - 1], b, last, nullptr);
+    float points[kMaxCorners * 3];
+    int count = 0;
+    if (dtStatusFailed(
+            query.findStraightPath(a, last, polygons, polygonCount, points, nullptr, nullptr, &count, kMaxCorners)))
+        return corners;
+    corners.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) corners.push_back(m_impl->OnFloor(points + 3 * i));
+    return corners;
+}
+
 NavigationPoint NavigationSurface::MoveAlong(const NavigationPoint& from, const Vector3& target) const {
     if (!IsValid(from)) return from;
     const navigation::TiledNavMesh& mesh = m_impl->mesh;

@@ -104,6 +104,10 @@ public:
     NavigationPoint MoveAlong(const NavigationPoint& from, const Vector3& target) const;
     /// `point` names a polygon of the current bake.
     bool IsValid(const NavigationPoint& point) const;
+    /// The shortest way on the surface from `from` to `to` (each first put on the surface within `extents`): its
+    /// corners, the first where `from` lies and the last where the way ends, which is `to` when it can be
+    /// reached, else the surface point nearest it that can. Empty when either end is off the surface.
+    std::vector<Vector3> FindPath(const Vector3& from, const Vector3& to, const Vector3& extents) const;
 
     /// The surfaces that serve `type`: enabled, on active objects, in the order they were enabled.
     static std::vector<NavigationSurface*> ActiveSurfaces(NavigationAgentType type);

@@ -1,8 +1,8 @@
 // The pilot's decisions, frame by frame, from views set by hand, acted out by the real hands on a real stick: it
-// runs towards the goal, presses a shown button (or the key asked for) first, chases far mobs and stands and taps by
-// near ones, tries each side in turn when running gets it no nearer, and lets go once the run is over, pressing the
-// result panel's button when it shows. In the lab it buys the upgrades the hero card panel allows, then swipes the
-// strip to an unlocked item, waits for the hero to wear it and confirms.
+// runs towards the goal (along the way the view shows), presses a shown button (or the key asked for) first, chases far
+// mobs and stands and taps by near ones, tries each side in turn when running gets it no nearer, and lets go once the
+// run is over, pressing the result panel's button when it shows. In the lab it buys the upgrades the hero card panel
+// allows, then swipes the strip to an unlocked item, waits for the hero to wear it and confirms.
 #include "app/autopilot/Pilot.h"
 
 #include "engine/core/Time.h"
@@ -60,6 +60,26 @@ TEST_F(Piloting, RunsTowardsTheGoalAndPressesAShownButtonFirst) {
     Fly(4);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(stick->isHeld()) << "and runs on";
+}
+
+TEST_F(Piloting, FollowsTheWayTheViewShowsCornerByCorner) {
+    view.goal = Goal{Goal::Kind::Detector, {10.0f, 0.0f, 0.0f}};
+    view.way = {{0.0f, 0.0f, 5.0f}, {10.0f, 0.0f, 5.0f}, {10.0f, 0.0f, 0.0f}};  // round a wall between
+    const struct {
+        Vector3 hero;
+        Vector2 direction;
+        const char* leg;
+    } legs[] = {
+        {{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f}, "up to the first corner, not at the goal on the right"},
+        {{0.3f, 0.0f, 5.0f}, {1.0f, 0.0f}, "near the first corner: on to the second"},
+        {{10.0f, 0.0f, 5.4f}, {0.0f, -1.0f}, "and down to the goal"},
+    };
+    for (const auto& leg : legs) {
+        view.hero = leg.hero;
+        Fly(3);
+        EXPECT_EQ(pilot.lastAction(), PilotAction::Walk) << leg.leg;
+        ExpectNear(stick->Direction(), leg.direction, leg.leg);
+    }
 }
 
 TEST_F(Piloting, PressesTheKeyAskedForOnceASecondWithTheFingerOffTheStick) {

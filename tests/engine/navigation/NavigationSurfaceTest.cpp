@@ -47,6 +47,34 @@ TEST(NavigationSurface, AClosedGateBlocksABridgeAndAnOpenedOneFreesItAfterUpdate
     EXPECT_NEAR(PositionOf(hero).z, 7.25f, 0.3f);  // the gate's far face plus the radius
 }
 
+TEST(NavigationSurface, AWayTurnsOntoTheBridgeAndEndsAsNearAsItGoesWhenTheGateIsShut) {
+    test::Harness harness;
+    BridgeLevel scene;
+    scene.gate.SetActive(false);
+    harness.Step();
+    scene.surface.Build();
+    const Vector3 extents(1.0f, 2.0f, 1.0f);
+    const Vector3 from(4.0f, 0.0f, -3.0f);  // a near corner, off the bridge's line
+    const Vector3 to(0.0f, 0.0f, 30.0f);
+
+    std::vector<Vector3> way = scene.surface.FindPath(from, to, extents);
+    ASSERT_GE(way.size(), 3u) << "the straight line leaves the near floor beside the bridge";
+    EXPECT_NEAR(way.front().x, from.x, 0.3f);
+    EXPECT_NEAR(way.back().z, to.z, 0.3f);
+    for (size_t i = 1; i + 1 < way.size(); ++i) {
+        EXPECT_LE(std::abs(way[i].x), 1.5f) << "a turn on the bridge's line, corner " << i;
+    }
+
+    scene.gate.SetActive(true);
+    harness.Step();
+    scene.surface.Update();
+    way = scene.surface.FindPath(from, to, extents);
+    ASSERT_FALSE(way.empty());
+    EXPECT_NEAR(way.back().z, 5.75f, 0.4f) << "the gate's near face less the radius: as near as the way goes";
+
+    EXPECT_TRUE(scene.surface.FindPath(Vector3(50.0f, 0.0f, 50.0f), to, extents).empty()) << "from off the surface";
+}
+
 struct GateUpdateCase {
     const char* name;
     NavigationUpdateScope scope;
