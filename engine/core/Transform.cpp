@@ -26,6 +26,7 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
 void Transform::Invalidate() {
     if (m_worldDirty) return;  // its subtree is marked already
     m_worldDirty = true;
+    ++m_worldChanges;
     m_inverseDirty = true;
     for (Transform* child : m_children) child->Invalidate();
 }

@@ -52,6 +52,10 @@ public:
     Vector3 lossyScale() const;
     Matrix4 localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const;
+    /// Goes up each time the world values (of this transform or of any above it) may have changed since they were
+    /// last read. A reader that notes it right after reading them knows, while it is unchanged, that the values
+    /// and the parent chain are as it read them.
+    uint64_t worldChanges() const { return m_worldChanges; }
 
     /// World directions of the local axes: rotation × (0, 0, 1), × (1, 0, 0), × (0, 1, 0).
     Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
@@ -133,6 +137,7 @@ private:
     // so marking stops at the first one already marked. The inverse is worked out separately, on its first use.
     mutable bool m_worldDirty = true;
     mutable bool m_inverseDirty = true;
+    uint64_t m_worldChanges = 0;
     mutable Matrix4 m_localToWorld{1.0f};
     mutable Matrix4 m_worldToLocal{1.0f};
     mutable Quaternion m_worldRotation = math::Identity();

@@ -22,35 +22,39 @@ float MaxOf(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
 }  // namespace
 
-ShapeKey KeyOf(const Collider& collider, const Transform& transform) {
-    ShapeKey key;
+void SetSettings(ShapeKey& key, const Collider& collider) {
     key.shape = collider.shape();
     key.isTrigger = collider.isTrigger;
+    key.settings = Vector4(0.0f);
+    key.mesh = nullptr;
+    key.meshIndices = 0;
     switch (key.shape) {
-        case ColliderShape::Box: {
-            const Vector3& size = static_cast<const BoxCollider&>(collider).size;
-            key.settings = Vector4(size, 0.0f);
-            break;
-        }
-        case ColliderShape::Sphere:
-            key.settings = Vector4(static_cast<const SphereCollider&>(collider).radius, 0.0f, 0.0f, 0.0f);
-            break;
+        case ColliderShape::Box: key.settings = Vector4(static_cast<const BoxCollider&>(collider).size, 0.0f); break;
+        case ColliderShape::Sphere: key.settings.x = static_cast<const SphereCollider&>(collider).radius; break;
         case ColliderShape::Capsule: {
             const auto& capsule = static_cast<const CapsuleCollider&>(collider);
             key.settings = Vector4(capsule.radius, capsule.height, float(capsule.direction), 0.0f);
             break;
         }
         case ColliderShape::Mesh: {
-            const MeshPtr& mesh = static_cast<const MeshCollider&>(collider).mesh;
-            key.mesh = mesh.get();
-            key.meshIndices = mesh ? mesh->indices.size() : 0;
-            key.meshFrame = ShapeFrame(transform);
-            key.settings.x = static_cast<const MeshCollider&>(collider).convex ? 1.0f : 0.0f;
-            return key;
+            const auto& mesh = static_cast<const MeshCollider&>(collider);
+            key.mesh = mesh.mesh.get();
+            key.meshIndices = mesh.mesh ? mesh.mesh->indices.size() : 0;
+            key.settings.x = mesh.convex ? 1.0f : 0.0f;
+            break;
         }
     }
-    // Boxes, spheres and capsules cannot shear; they take the product of the local scales.
-    key.scale = transform.lossyScale();
+}
+
+ShapeKey KeyOf(const Collider& collider, const Transform& transform) {
+    ShapeKey key;
+    SetSettings(key, collider);
+    if (key.shape == ColliderShape::Mesh) {
+        key.meshFrame = ShapeFrame(transform);
+    } else {
+        // Boxes, spheres and capsules cannot shear; they take the product of the local scales.
+        key.scale = transform.lossyScale();
+    }
     return key;
 }
 

@@ -32,6 +32,8 @@ struct ShapeKey {
 
 /// The key of `collider` as it stands on `transform`, its object's.
 ShapeKey KeyOf(const Collider& collider, const Transform& transform);
+/// Puts `collider`'s own settings (shape, trigger, sizes, mesh) into `key`, keeping what its transform gave.
+void SetSettings(ShapeKey& key, const Collider& collider);
 
 /// The world matrix's linear part with the world rotation taken off: the object's scale, and the shear that an
 /// uneven scale above a turned child makes. A pose's rotation times this is the world matrix, turn for turn.

@@ -65,6 +65,11 @@ struct ColliderEntry {
     std::vector<ObjectId> ancestors;  // its parents up to the root at that look-up; a change means a new one
     bool attachmentKnown = false;
     btTransform pose;  // world pose of the shape, measured before each step
+    // The transform's worldChanges() and the collider's centre as of that measure: while both hold, the pose, the
+    // world scale and the parent chain are as measured (most colliders of a level never move).
+    uint64_t measuredChanges = 0;
+    Vector3 measuredCenter{0.0f};
+    bool measured = false;
 
     bool built = false;
     int layer = 0;  // its object's, as of the last build (one in a compound meets as its body's layer)
@@ -330,16 +335,27 @@ void PhysicsWorldImpl::ApplyChanges() {
         }
         const Transform& transform = collider->transform();
         BodyEntry* body = entry->body;
-        if (!entry->attachmentKnown || !SameAncestors(transform, entry->ancestors) ||
-            (entry->body && entry->body->removed)) {
-            RecordAncestors(transform, entry->ancestors);
-            entry->attachmentKnown = true;
-            Rigidbody* rigidbody = FindAttachedRigidbody(collider->gameObject());
-            auto found = rigidbody ? bodyOf.find(rigidbody->id()) : bodyOf.end();
-            body = found == bodyOf.end() ? nullptr : found->second;
+        const bool unmoved = entry->measured && entry->attachmentKnown && !(body && body->removed) &&
+                             transform.worldChanges() == entry->measuredChanges &&
+                             collider->center == entry->measuredCenter;
+        ShapeKey key = entry->key;
+        if (unmoved) {
+            SetSettings(key, *collider);
+        } else {
+            if (!entry->attachmentKnown || !SameAncestors(transform, entry->ancestors) || (body && body->removed)) {
+                RecordAncestors(transform, entry->ancestors);
+                entry->attachmentKnown = true;
+                Rigidbody* rigidbody = FindAttachedRigidbody(collider->gameObject());
+                auto found = rigidbody ? bodyOf.find(rigidbody->id()) : bodyOf.end();
+                body = found == bodyOf.end() ? nullptr : found->second;
+            }
+            entry->pose = PoseOf(transform, collider->center);
+            key = KeyOf(*collider, transform);
+            // Noted after the reads, which leave the world values fresh: any change from now on shows.
+            entry->measuredChanges = transform.worldChanges();
+            entry->measuredCenter = collider->center;
+            entry->measured = true;
         }
-        entry->pose = PoseOf(transform, collider->center);
-        ShapeKey key = KeyOf(*collider, transform);
         const bool sameLayer = entry->layer == collider->gameObject().layer && !layersChanged;
         if (entry->built && key == entry->key && body == entry->body && sameLayer) continue;
         if (entry->inCompound && entry->body) entry->body->dirty = true;

@@ -132,8 +132,10 @@ TEST_F(TransformFixture, KeptWorldValuesFollowEveryChangeAboveAfterTheyWereRead)
         // Read first, so that the values are kept, then change something above and read again.
         (void)grandchild.transform().position();
         (void)grandchild.transform().localToWorldMatrix();
+        const uint64_t noted = grandchild.transform().worldChanges();
         k.change();
         const Transform& g = grandchild.transform();
+        EXPECT_NE(g.worldChanges(), noted) << k.what << ", counted as a change";
         ExpectNear(g.position(), PositionUpTheChain(g), k.what);
         ExpectNear(Vector3(g.localToWorldMatrix()[3]), PositionUpTheChain(g), std::string(k.what) + ", matrix");
         ExpectNear(g.InverseTransformPoint(g.position()), {0, 0, 0}, std::string(k.what) + ", inverse");
@@ -142,6 +144,12 @@ TEST_F(TransformFixture, KeptWorldValuesFollowEveryChangeAboveAfterTheyWereRead)
                                   : g.parent()->localRotation() * g.localRotation();
         EXPECT_NEAR(std::abs(glm::dot(g.rotation(), glm::normalize(up))), 1.0f, 1e-5f) << k.what << ", rotation";
     }
+    const uint64_t noted = grandchild.transform().worldChanges();
+    (void)grandchild.transform().position();
+    (void)grandchild.transform().rotation();
+    (void)grandchild.transform().lossyScale();
+    (void)grandchild.transform().worldToLocalMatrix();
+    EXPECT_EQ(grandchild.transform().worldChanges(), noted) << "reads alone never count";
 }
 
 TEST(Transform, EulerAnglesFollowTheEngineConvention) {
