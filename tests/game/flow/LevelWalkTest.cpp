@@ -35,8 +35,15 @@ public:
 };
 
 struct LevelWalk : gametest::LevelFixture {
-    // The walking stand-in hero, without a fight in the level.
-    void UseWalker() {
+    /// Starts a run at `playerLevel` (no experience yet) with the walking stand-in hero and no fight in the level.
+    void StartWalk(int playerLevel) {
+        content::GameSettings settings;
+        settings.flow.isDebugMode = true;
+        settings.flow.isStartGame = true;
+        engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, playerLevel);
+        engine::Prefs::SetInt("firstLevel", 1);
+        engine::Prefs::SetInt(Constants::KEY_PLAYER_XP, 0);
+        content::BuildGameScene(harness.scene(), settings);
         GameManager::Instance()->mobTemplatesMelee.clear();
         GameManager::Instance()->mobTemplatesRange.clear();
         GameManager::Instance()->mobTemplatesZone.clear();
@@ -50,21 +57,14 @@ struct LevelWalk : gametest::LevelFixture {
             root.AddComponent<engine::NavigationAgent>();
             root.AddComponent<Walker>();
         });
+        harness.Step(1);  // the run starts and the hero appears
     }
 };
 
 TEST_F(LevelWalk, TheHeroRunsFromTheStartZoneThroughEveryArenaOntoTheEndPlatform) {
     for (int playerLevel : {1, 2, 3}) {
         SCOPED_TRACE(playerLevel);
-        content::GameSettings settings;
-        settings.flow.isDebugMode = true;
-        settings.flow.isStartGame = true;
-        engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, playerLevel);
-        engine::Prefs::SetInt("firstLevel", 1);
-        engine::Prefs::SetInt(Constants::KEY_PLAYER_XP, 0);
-        content::BuildGameScene(harness.scene(), settings);
-        UseWalker();
-        harness.Step(1);
+        StartWalk(playerLevel);
         LevelManager& level = *LevelManager::Instance();
         GameObject& hero = Hero();
         Walker& walker = *hero.GetComponent<Walker>();
@@ -95,15 +95,8 @@ TEST_P(StartZoneWalk, EveryStartZoneLeadsIntoItsFirstArena) {
     const int playerLevel = GetParam();
     for (uint64_t seed = 1; seed <= 50; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        content::GameSettings settings;
-        settings.flow.isDebugMode = true;
-        settings.flow.isStartGame = true;
-        engine::Prefs::SetInt(Constants::KEY_PLAYER_LEVEL, playerLevel);
-        engine::Prefs::SetInt("firstLevel", 1);
         engine::Random::InitState(seed);
-        content::BuildGameScene(harness.scene(), settings);
-        UseWalker();
-        harness.Step(1);
+        StartWalk(playerLevel);
         const Walker& walker = *Hero().GetComponent<Walker>();
 
         // The first arena's band is crossed once its exit detector is the goal; ten seconds is ample.
